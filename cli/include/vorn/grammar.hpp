@@ -1,0 +1,39 @@
+// The pieces behind parse_command_line, for tools built on the grammar
+// (completion generators, benchmarks, tests): the definition and the
+// conversion of a match result into the model.
+#pragma once
+
+#include <expected>
+#include <memory_resource>
+#include <string_view>
+
+#include "cmdline/command.hpp"
+#include "cmdline/error.hpp"
+#include "cmdline/matches.hpp"
+#include "vorn/model.hpp"
+
+namespace vorn::cli {
+
+// The root command `vorn` with all its subcommands and arguments, built
+// afresh in `memory` on every call.
+cmdline::Command build_command(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+
+// True exactly for the 28 top-level subcommand names (case-sensitive; aliases
+// are not names).
+bool is_known_subcommand(std::string_view name);
+
+// Conversion of a match result into the model: `from_matches<Cli>`,
+// `from_matches<Commands>` and `from_matches<LiveCommands>`, each moving the
+// values out of `matches`. They fail with ArgumentMissing, NoSubcommand or
+// UnknownSubcommand when `matches` does not fit the model.
+template <class T>
+std::expected<T, cmdline::ParseError> from_matches(cmdline::Matches& matches);
+
+template <>
+std::expected<Cli, cmdline::ParseError> from_matches<Cli>(cmdline::Matches& matches);
+template <>
+std::expected<Commands, cmdline::ParseError> from_matches<Commands>(cmdline::Matches& matches);
+template <>
+std::expected<LiveCommands, cmdline::ParseError> from_matches<LiveCommands>(cmdline::Matches& matches);
+
+}  // namespace vorn::cli

@@ -1,0 +1,9 @@
+// The declarative command-line parser: everything in one include.
+#pragma once
+
+#include "cmdline/command.hpp"
+#include "cmdline/error.hpp"
+#include "cmdline/help.hpp"
+#include "cmdline/matches.hpp"
+#include "cmdline/parse.hpp"
+#include "cmdline/suggest.hpp"

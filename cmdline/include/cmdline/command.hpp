@@ -1,0 +1,166 @@
+// Declarative definitions of commands and their arguments.
+//
+// A definition is plain data: texts are `std::string_view`s that must outlive
+// the definition (string literals in practice), and every container draws its
+// memory from the `std::pmr::memory_resource` the command was created with, so
+// a caller that rebuilds a whole command tree per parse can place it in one
+// arena and free it at once.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory_resource>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace cmdline {
+
+// How the text of a value is turned into a typed value.
+enum class ValueType : std::uint8_t {
+  String,  // any valid UTF-8 text, the empty text included
+  U64,     // decimal digits with an optional leading '+', 0 to 2^64-1
+  U32,     // decimal digits with an optional leading '+' or '-', 0 to 2^32-1
+  Path,    // any non-empty word, bytes kept as given
+  Flag,    // no value: true when the switch is present
+};
+
+// One argument of a command: a positional (filled by position) or a switch
+// (named by `--long` and/or `-s`). Built with chained setters:
+//   Arg::option("timeout").long_name("timeout").value_name("TIMEOUT")
+//       .type(ValueType::U64).default_value("500").help("...")
+class Arg {
+ public:
+  // A positional argument; its place is its order among the command's positionals.
+  static constexpr Arg positional(std::string_view id) { return Arg(id, true, ValueType::String); }
+  // A switch that takes one value (the next word, or `--long=value`, or `-svalue`).
+  static constexpr Arg option(std::string_view id) { return Arg(id, false, ValueType::String); }
+  // A switch without a value: true when present, false when absent.
+  static constexpr Arg flag(std::string_view id) { return Arg(id, false, ValueType::Flag); }
+
+  constexpr Arg& long_name(std::string_view name) { long_ = name; return *this; }
+  constexpr Arg& short_name(char name) { short_ = name; return *this; }
+  constexpr Arg& value_name(std::string_view name) { value_name_ = name; return *this; }
+  constexpr Arg& help(std::string_view text) { help_ = text; return *this; }
+  // The text used when the argument is absent; it goes through the value type
+  // like a given value.
+  constexpr Arg& default_value(std::string_view text) { default_ = text; has_default_ = true; return *this; }
+  constexpr Arg& type(ValueType t) { type_ = t; return *this; }
+  // The parse fails with ArgumentMissing when the argument is absent.
+  constexpr Arg& required() { required_ = true; return *this; }
+  // A positional list that takes one or more words: once it has taken its
+  // first word, every later word belongs to it, words beginning with '-'
+  // included. It must be the last positional of its command.
+  constexpr Arg& trailing() { trailing_ = true; return *this; }
+
+  constexpr std::string_view id() const { return id_; }
+  constexpr std::string_view long_name() const { return long_; }
+  constexpr char short_name() const { return short_; }
+  constexpr std::string_view value_name() const { return value_name_; }
+  constexpr std::string_view help() const { return help_; }
+  constexpr bool has_default() const { return has_default_; }
+  constexpr std::string_view default_value() const { return default_; }
+  constexpr ValueType type() const { return type_; }
+  constexpr bool is_required() const { return required_; }
+  constexpr bool is_trailing() const { return trailing_; }
+  constexpr bool is_positional() const { return positional_; }
+  constexpr bool is_flag() const { return type_ == ValueType::Flag; }
+
+ private:
+  constexpr Arg(std::string_view id, bool positional, ValueType type)
+      : id_(id), type_(type), positional_(positional) {}
+
+  std::string_view id_;
+  std::string_view long_;
+  std::string_view value_name_;
+  std::string_view help_;
+  std::string_view default_;
+  ValueType type_;
+  char short_ = 0;
+  bool positional_;
+  bool has_default_ = false;
+  bool required_ = false;
+  bool trailing_ = false;
+};
+
+// A named set of argument ids. `multiple`: several members may be given at
+// once (otherwise ArgumentConflict); `required`: at least one must be given
+// (otherwise ArgumentMissing).
+struct ArgGroup {
+  std::string_view id;
+  std::pmr::vector<std::string_view> members;
+  bool multiple = true;
+  bool required = false;
+};
+
+// A command: its texts and settings, its arguments in declaration order and
+// its subcommands in attachment order. Help, usage and suggestions list what
+// is visible in that order; hidden commands and hidden aliases are accepted
+// on the command line but never shown.
+class Command {
+ public:
+  explicit Command(std::string_view name,
+                   std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+
+  Command& about(std::string_view text);
+  // Gives the command `-V`/`--version`, answered with "<name> <version>".
+  Command& version(std::string_view text);
+  Command& hidden();
+  Command& hidden_alias(std::string_view alias);
+  // A command line that gives this command nothing at all (no argument, no
+  // subcommand) fails with HelpOnEmpty, the help text as its message.
+  Command& help_when_empty();
+  Command& subcommand_required();
+
+  Command& arg(const Arg& arg);
+  Command& args(std::initializer_list<Arg> args);
+  Command& group(std::string_view id, std::initializer_list<std::string_view> members = {});
+  // Adds `args` and a group named `group_id` whose members are exactly their
+  // ids, several allowed and none required.
+  Command& grouped_args(std::string_view group_id, std::initializer_list<Arg> args);
+
+  Command& subcommand(Command&& sub);
+  template <class... Subs>
+  Command& subcommands(Subs&&... subs) {
+    subcommands_.reserve(subcommands_.size() + sizeof...(Subs));
+    (subcommand(std::forward<Subs>(subs)), ...);
+    return *this;
+  }
+
+  std::string_view name() const { return name_; }
+  std::string_view about() const { return about_; }
+  std::string_view version() const { return version_; }
+  bool has_version() const { return !version_.empty(); }
+  bool is_hidden() const { return hidden_; }
+  bool shows_help_when_empty() const { return help_when_empty_; }
+  bool is_subcommand_required() const { return subcommand_required_; }
+  std::span<const std::string_view> aliases() const { return aliases_; }
+  std::span<const Arg> args() const { return args_; }
+  std::span<const ArgGroup> groups() const { return groups_; }
+  std::span<const Command> subcommands() const { return subcommands_; }
+
+  // The subcommand called `word` by its name or one of its aliases, or null.
+  const Command* find_subcommand(std::string_view word) const;
+  // The switch `--name` / `-c`, or null.
+  const Arg* find_long(std::string_view name) const;
+  const Arg* find_short(char name) const;
+  // The n-th positional (0-based), or null.
+  const Arg* positional(std::size_t n) const;
+
+  std::pmr::memory_resource* memory() const { return args_.get_allocator().resource(); }
+
+ private:
+  std::string_view name_;
+  std::string_view about_;
+  std::string_view version_;
+  bool hidden_ = false;
+  bool help_when_empty_ = false;
+  bool subcommand_required_ = false;
+  std::pmr::vector<std::string_view> aliases_;
+  std::pmr::vector<Arg> args_;
+  std::pmr::vector<ArgGroup> groups_;
+  std::pmr::vector<Command> subcommands_;
+};
+
+}  // namespace cmdline
