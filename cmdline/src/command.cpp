@@ -7,52 +7,52 @@ namespace cmdline {
 Command::Command(std::string_view name, std::pmr::memory_resource* memory)
     : name_(name), aliases_(memory), args_(memory), groups_(memory), subcommands_(memory) {}
 
-Command& Command::about(std::string_view text) {
+Command& Command::about(std::string_view text) & {
   about_ = text;
   return *this;
 }
 
-Command& Command::version(std::string_view text) {
+Command& Command::version(std::string_view text) & {
   version_ = text;
   return *this;
 }
 
-Command& Command::hidden() {
+Command& Command::hidden() & {
   hidden_ = true;
   return *this;
 }
 
-Command& Command::hidden_alias(std::string_view alias) {
+Command& Command::hidden_alias(std::string_view alias) & {
   aliases_.push_back(alias);
   return *this;
 }
 
-Command& Command::help_when_empty() {
+Command& Command::help_when_empty() & {
   help_when_empty_ = true;
   return *this;
 }
 
-Command& Command::subcommand_required() {
+Command& Command::subcommand_required() & {
   subcommand_required_ = true;
   return *this;
 }
 
-Command& Command::arg(const Arg& arg) {
+Command& Command::arg(const Arg& arg) & {
   args_.push_back(arg);
   return *this;
 }
 
-Command& Command::args(std::initializer_list<Arg> args) {
+Command& Command::args(std::initializer_list<Arg> args) & {
   args_.insert(args_.end(), args.begin(), args.end());
   return *this;
 }
 
-Command& Command::group(std::string_view id, std::initializer_list<std::string_view> members) {
+Command& Command::group(std::string_view id, std::initializer_list<std::string_view> members) & {
   groups_.push_back(ArgGroup{id, std::pmr::vector<std::string_view>(members, memory()), true, false});
   return *this;
 }
 
-Command& Command::grouped_args(std::string_view group_id, std::initializer_list<Arg> args) {
+Command& Command::grouped_args(std::string_view group_id, std::initializer_list<Arg> args) & {
   this->args(args);
   std::pmr::vector<std::string_view> members(memory());
   members.reserve(args.size());
@@ -61,7 +61,7 @@ Command& Command::grouped_args(std::string_view group_id, std::initializer_list<
   return *this;
 }
 
-Command& Command::subcommand(Command&& sub) {
+Command& Command::subcommand(Command&& sub) & {
   subcommands_.push_back(std::move(sub));
   return *this;
 }

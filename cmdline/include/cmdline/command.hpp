@@ -103,29 +103,53 @@ class Command {
   explicit Command(std::string_view name,
                    std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
-  Command& about(std::string_view text);
+  // Setters chain on an lvalue (`cmd.about(..)`) and on a temporary
+  // (`return Command("send", mem).about(..)`), moving the temporary along.
+  Command& about(std::string_view text) &;
+  Command&& about(std::string_view text) && { return std::move(about(text)); }
   // Gives the command `-V`/`--version`, answered with "<name> <version>".
-  Command& version(std::string_view text);
-  Command& hidden();
-  Command& hidden_alias(std::string_view alias);
+  Command& version(std::string_view text) &;
+  Command&& version(std::string_view text) && { return std::move(version(text)); }
+  Command& hidden() &;
+  Command&& hidden() && { return std::move(hidden()); }
+  Command& hidden_alias(std::string_view alias) &;
+  Command&& hidden_alias(std::string_view alias) && { return std::move(hidden_alias(alias)); }
   // A command line that gives this command nothing at all (no argument, no
   // subcommand) fails with HelpOnEmpty, the help text as its message.
-  Command& help_when_empty();
-  Command& subcommand_required();
+  Command& help_when_empty() &;
+  Command&& help_when_empty() && { return std::move(help_when_empty()); }
+  Command& subcommand_required() &;
+  Command&& subcommand_required() && { return std::move(subcommand_required()); }
 
-  Command& arg(const Arg& arg);
-  Command& args(std::initializer_list<Arg> args);
-  Command& group(std::string_view id, std::initializer_list<std::string_view> members = {});
+  Command& arg(const Arg& arg) &;
+  Command&& arg(const Arg& a) && { return std::move(arg(a)); }
+  Command& args(std::initializer_list<Arg> args) &;
+  Command&& args(std::initializer_list<Arg> a) && { return std::move(args(a)); }
+  Command& group(std::string_view id, std::initializer_list<std::string_view> members = {}) &;
+  Command&& group(std::string_view id, std::initializer_list<std::string_view> members = {}) && {
+    return std::move(group(id, members));
+  }
   // Adds `args` and a group named `group_id` whose members are exactly their
   // ids, several allowed and none required.
-  Command& grouped_args(std::string_view group_id, std::initializer_list<Arg> args);
+  Command& grouped_args(std::string_view group_id, std::initializer_list<Arg> args) &;
+  Command&& grouped_args(std::string_view group_id, std::initializer_list<Arg> a) && {
+    return std::move(grouped_args(group_id, a));
+  }
 
-  Command& subcommand(Command&& sub);
+  Command& subcommand(Command&& sub) &;
+  Command&& subcommand(Command&& sub) && { return std::move(subcommand(std::move(sub))); }
+  // Attaches subcommands in order (at least one, so that `subcommands()`
+  // with no argument stays the getter).
   template <class... Subs>
-  Command& subcommands(Subs&&... subs) {
-    subcommands_.reserve(subcommands_.size() + sizeof...(Subs));
-    (subcommand(std::forward<Subs>(subs)), ...);
+  Command& subcommands(Command&& first, Subs&&... rest) & {
+    subcommands_.reserve(subcommands_.size() + 1 + sizeof...(Subs));
+    subcommand(std::move(first));
+    (subcommand(std::forward<Subs>(rest)), ...);
     return *this;
+  }
+  template <class... Subs>
+  Command&& subcommands(Command&& first, Subs&&... rest) && {
+    return std::move(subcommands(std::move(first), std::forward<Subs>(rest)...));
   }
 
   std::string_view name() const { return name_; }
