@@ -1,0 +1,105 @@
+// Alarms, the working-perch listing, the hook handlers that Claude Code
+// invokes (they read their input from stdin, not from the command line) and
+// the internal entry points that vorn spawns itself.
+#include "definitions.hpp"
+
+namespace vorn::cli {
+
+Command new_alarm_command(std::pmr::memory_resource* memory) {
+  return Command("new-alarm", memory)
+      .about("Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse subcommand; "
+             "relocated under $VORN because the Self listener owns firing. See Phase 18.7)")
+      .grouped_args("NewAlarm", {
+          Arg::positional("self_id").value_name("SELF_ID").required(),
+          Arg::positional("time_spec").value_name("TIME_SPEC").required(),
+          Arg::option("message_file").long_name("message-file").value_name("MESSAGE_FILE")
+              .type(ValueType::Path)
+              .help("Optional path to a file whose contents are used as the alarm body. Takes "
+                    "precedence over stdin when set. Positional message args still win over both "
+                    "(MSYS-safe transports, D-14)"),
+          Arg::positional("message").value_name("MESSAGE").trailing(),
+      });
+}
+
+Command hook_subagent_start_command(std::pmr::memory_resource* memory) {
+  return Command("hook-subagent-start", memory)
+      .about("Hidden: SubagentStart hook handler (reads stdin JSON)")
+      .hidden();
+}
+
+Command hook_subagent_stop_command(std::pmr::memory_resource* memory) {
+  return Command("hook-subagent-stop", memory)
+      .about("Hidden: SubagentStop hook handler (reads stdin JSON)")
+      .hidden();
+}
+
+Command list_working_command(std::pmr::memory_resource* memory) {
+  return Command("list-working", memory)
+      .about("List active working perches")
+      .grouped_args("ListWorking", {
+          Arg::positional("self_id").value_name("SELF_ID"),
+      });
+}
+
+Command psyche_wrapper_command(std::pmr::memory_resource* memory) {
+  return Command("_psyche-wrapper", memory)
+      .about("Hidden: Psyche wrapper loop (spawned by live start)")
+      .hidden()
+      .grouped_args("PsycheWrapper", {
+          Arg::positional("self_id").value_name("SELF_ID").required(),
+          Arg::positional("period").value_name("PERIOD").type(ValueType::U64).required(),
+          Arg::positional("gen").value_name("GEN").type(ValueType::U32).required(),
+          Arg::positional("session_name").value_name("SESSION_NAME").required(),
+      });
+}
+
+Command spine_wrapper_command(std::pmr::memory_resource* memory) {
+  return Command("_spine-wrapper", memory)
+      .about("Hidden: Spine wrapper loop (spawned by boot-spine)")
+      .hidden()
+      .grouped_args("SpineWrapper", {
+          Arg::positional("spine_id").value_name("SPINE_ID").required(),
+          Arg::positional("touch_id").value_name("TOUCH_ID").required(),
+      });
+}
+
+Command touch_wrapper_command(std::pmr::memory_resource* memory) {
+  return Command("_touch-wrapper", memory)
+      .about("Hidden: Touch health-check loop (spawned by Spine wrapper)")
+      .hidden()
+      .grouped_args("TouchWrapper", {
+          Arg::positional("spine_id").value_name("SPINE_ID").required(),
+          Arg::positional("touch_id").value_name("TOUCH_ID").required(),
+      });
+}
+
+Command hook_check_command(std::pmr::memory_resource* memory) {
+  return Command("hook-check", memory)
+      .about("Hidden: PreToolUse hook handler (reads stdin JSON)")
+      .hidden();
+}
+
+Command hook_idle_command(std::pmr::memory_resource* memory) {
+  return Command("hook-idle", memory)
+      .about("Hidden: Notification|idle_prompt hook handler (reads stdin JSON)")
+      .hidden();
+}
+
+Command hook_prompt_command(std::pmr::memory_resource* memory) {
+  return Command("hook-prompt", memory)
+      .about("Hidden: UserPromptSubmit hook handler (reads stdin JSON)")
+      .hidden();
+}
+
+Command echo_commune_command(std::pmr::memory_resource* memory) {
+  return Command("_echo-commune", memory)
+      .about("Hidden: Echo commune handler (spawned by Stop hook)")
+      .hidden()
+      .grouped_args("EchoCommune", {
+          Arg::positional("session_uuid").value_name("SESSION_UUID").required(),
+          Arg::positional("self_id").value_name("SELF_ID").required(),
+          Arg::positional("psyche_id").value_name("PSYCHE_ID").required(),
+      });
+}
+
+}  // namespace vorn::cli

@@ -1,0 +1,156 @@
+// The messaging subcommands: perches, sending, listing, stopping, sessions and
+// the deprecated forms kept for old callers.
+#include "definitions.hpp"
+
+namespace vorn::cli {
+
+Command setup_command(std::pmr::memory_resource* memory) {
+  return Command("setup", memory)
+      .about("Register a perch (listener inbox)")
+      .grouped_args("Setup", {
+          Arg::positional("id").value_name("ID").required(),
+          Arg::positional("mode").value_name("MODE").default_value("listen"),
+      });
+}
+
+Command poll_command(std::pmr::memory_resource* memory) {
+  return Command("poll", memory)
+      .about("Poll for incoming messages")
+      .grouped_args("Poll", {
+          Arg::positional("id").value_name("ID").required(),
+          Arg::positional("mode").value_name("MODE").default_value("listen"),
+          Arg::flag("setup").long_name("setup"),
+          Arg::flag("live").long_name("live"),
+          Arg::flag("psyche").long_name("psyche"),
+          Arg::option("timeout").long_name("timeout").value_name("TIMEOUT")
+              .type(ValueType::U64).default_value("500")
+              .help("TCP accept timeout in milliseconds (default: 500)"),
+          Arg::option("session_id").long_name("session-id").value_name("SESSION_ID")
+              .help("Use this session ID instead of generating one (accepts Claude Code UUID)"),
+          Arg::option("pulse_interval").long_name("pulse-interval").value_name("PULSE_INTERVAL")
+              .type(ValueType::U64)
+              .help("Pulse interval in seconds. Emit PULSE_TRIGGER and exit after this many seconds "
+                    "with no message"),
+          Arg::flag("once").long_name("once")
+              .help("Exit after delivering one event (legacy one-shot mode for Bash fallback callers). "
+                    "Default behavior is stream mode (long-running, one <EVENT> line per delivery)"),
+      });
+}
+
+Command send_command(std::pmr::memory_resource* memory) {
+  return Command("send", memory)
+      .about("Send a message to a target perch (fire-and-forget)")
+      .hidden_alias("deliver")
+      .grouped_args("Send", {
+          Arg::positional("target").value_name("TARGET").required(),
+          Arg::positional("from").value_name("FROM"),
+          Arg::option("reply_to").long_name("reply-to").value_name("REPLY_TO")
+              .help("Reply to a sender (formerly standalone reply command)"),
+          Arg::flag("deferred").long_name("deferred")
+              .help("Deferred delivery: spool only, no TCP wake. Hooks deliver on natural cadence"),
+      });
+}
+
+Command ring_command(std::pmr::memory_resource* memory) {
+  return Command("ring", memory)
+      .about("Send a message and wait for reply (alias: ask)")
+      .hidden_alias("ask")
+      .grouped_args("Ring", {
+          Arg::positional("target").value_name("TARGET").required(),
+          Arg::positional("from").value_name("FROM"),
+      });
+}
+
+Command list_command(std::pmr::memory_resource* memory) {
+  return Command("list", memory)
+      .about("List active perches")
+      .grouped_args("List", {
+          Arg::flag("online").long_name("online").help("Show only online perches"),
+      });
+}
+
+Command whoami_command(std::pmr::memory_resource* memory) {
+  return Command("whoami", memory)
+      .about("Identify which active perch belongs to this session");
+}
+
+Command stop_command(std::pmr::memory_resource* memory) {
+  return Command("stop", memory)
+      .about("Stop a perch or all perches")
+      .grouped_args("Stop", {
+          Arg::positional("id").value_name("ID"),
+          Arg::flag("all").long_name("all"),
+      });
+}
+
+Command cleanup_session_command(std::pmr::memory_resource* memory) {
+  return Command("cleanup-session", memory)
+      .about("Clean up a session")
+      .grouped_args("CleanupSession", {
+          Arg::positional("session_id").value_name("SESSION_ID"),
+      });
+}
+
+Command gsd_setup_command(std::pmr::memory_resource* memory) {
+  return Command("gsd-setup", memory)
+      .about("Set up GSD workflow");
+}
+
+Command reboot_command(std::pmr::memory_resource* memory) {
+  return Command("reboot", memory)
+      .about("Reboot an agent")
+      .grouped_args("Reboot", {
+          Arg::positional("id").value_name("ID"),
+      });
+}
+
+Command signoff_command(std::pmr::memory_resource* memory) {
+  return Command("signoff", memory)
+      .about("Deprecated: use `live signoff` instead")
+      .hidden()
+      .grouped_args("Signoff", {
+          Arg::positional("id").value_name("ID").required(),
+          Arg::positional("has_psyche").value_name("HAS_PSYCHE"),
+      });
+}
+
+Command stash_command(std::pmr::memory_resource* memory) {
+  return Command("stash", memory)
+      .about("Deprecated: use signoff instead")
+      .hidden()
+      .grouped_args("Stash", {
+          Arg::positional("id").value_name("ID").required(),
+          Arg::positional("has_psyche").value_name("HAS_PSYCHE"),
+      });
+}
+
+Command reply_command(std::pmr::memory_resource* memory) {
+  return Command("reply", memory)
+      .about("Deprecated: use `send --reply-to` instead")
+      .hidden()
+      .grouped_args("Reply", {
+          Arg::positional("sender").value_name("SENDER").required(),
+          Arg::positional("my_id").value_name("MY_ID"),
+      });
+}
+
+Command session_resume_command(std::pmr::memory_resource* memory) {
+  return Command("session-resume", memory)
+      .about("Resume a session");
+}
+
+Command plugin_session_start_command(std::pmr::memory_resource* memory) {
+  return Command("plugin-session-start", memory)
+      .about("Plugin SessionStart hook handler (env var injection + session-resume)");
+}
+
+Command doctor_command(std::pmr::memory_resource* memory) {
+  return Command("doctor", memory)
+      .about("Run diagnostic checks on vorn/rlx health")
+      .grouped_args("Doctor", {
+          Arg::flag("fix").long_name("fix")
+              .help("Auto-fix issues (clean stale perches, registry entries)"),
+      });
+}
+
+}  // namespace vorn::cli
