@@ -1,0 +1,156 @@
+// Benchmarks of the vorn grammar: whole parses of the conformance vectors,
+// their parts (building the definition, matching, conversion, rendering),
+// heap allocations per parse, and how a parse grows with its input.
+//
+// `vorn_bench --loop=N` skips the benchmarks and parses the 43 conformance
+// vectors N times, for instruction counts under callgrind (see
+// scripts/count-instructions).
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <memory_resource>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cmdline/help.hpp"
+#include "cmdline/parse.hpp"
+#include "conformance_vectors.hpp"
+#include "count_allocations.hpp"
+#include "vorn/cli.hpp"
+#include "vorn/grammar.hpp"
+
+namespace {
+
+using vorn::testing::conformance_vectors;
+
+// Memory for one definition, reserved per call the way the parse entry does.
+struct CallArena {
+  std::array<std::byte, 64 * 1024> buffer;
+  std::pmr::monotonic_buffer_resource resource{buffer.data(), buffer.size()};
+};
+
+void report_allocations(benchmark::State& state, std::size_t before, std::size_t calls) {
+  const auto allocations = static_cast<double>(vorn::bench::allocation_count() - before);
+  state.counters["allocs_per_call"] =
+      benchmark::Counter(allocations / static_cast<double>(calls));
+}
+
+// parse_command_line on one conformance vector.
+void BM_Parse(benchmark::State& state) {
+  const auto& args = conformance_vectors()[static_cast<std::size_t>(state.range(0))];
+  std::string label;
+  for (std::size_t i = 1; i < args.size(); ++i) label += (i > 1 ? " " : "") + args[i];
+  state.SetLabel(label);
+  const std::size_t before = vorn::bench::allocation_count();
+  for (auto _ : state) benchmark::DoNotOptimize(vorn::cli::parse_command_line(args));
+  report_allocations(state, before, static_cast<std::size_t>(state.iterations()));
+}
+BENCHMARK(BM_Parse)->DenseRange(0, 42);
+
+// All 43 vectors per iteration: the mean cost of a call is the time per item.
+void BM_ParseMean(benchmark::State& state) {
+  const auto& vectors = conformance_vectors();
+  const std::size_t before = vorn::bench::allocation_count();
+  for (auto _ : state) {
+    for (const auto& args : vectors) benchmark::DoNotOptimize(vorn::cli::parse_command_line(args));
+  }
+  const auto calls = static_cast<std::size_t>(state.iterations()) * vectors.size();
+  state.SetItemsProcessed(static_cast<std::int64_t>(calls));
+  state.counters["ns_per_call"] = benchmark::Counter(
+      static_cast<double>(calls) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  report_allocations(state, before, calls);
+}
+BENCHMARK(BM_ParseMean);
+
+// Building the whole definition alone.
+void BM_BuildCommand(benchmark::State& state) {
+  const std::size_t before = vorn::bench::allocation_count();
+  for (auto _ : state) {
+    CallArena arena;
+    benchmark::DoNotOptimize(vorn::cli::build_command(&arena.resource));
+  }
+  report_allocations(state, before, static_cast<std::size_t>(state.iterations()));
+}
+BENCHMARK(BM_BuildCommand);
+
+// Building and matching without the conversion; the conversion's cost is
+// BM_ParseMean minus this.
+void BM_BuildAndMatchMean(benchmark::State& state) {
+  const auto& vectors = conformance_vectors();
+  for (auto _ : state) {
+    for (const auto& args : vectors) {
+      CallArena arena;
+      const auto root = vorn::cli::build_command(&arena.resource);
+      benchmark::DoNotOptimize(cmdline::parse(root, args, &arena.resource));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(vectors.size()));
+}
+BENCHMARK(BM_BuildAndMatchMean);
+
+// debug_string on a large command: a 1,000-word message with escapes and
+// non-ASCII text.
+void BM_DebugStringLarge(benchmark::State& state) {
+  std::vector<std::string> args{"vorn", "new-alarm", "a1", "5m", "--message-file", "body.txt"};
+  for (int i = 0; i < 1000; ++i) {
+    args.push_back(i % 3 == 0 ? "caf\xC3\xA9 \"quoted\"\ttab" : "plain-word-" + std::to_string(i));
+  }
+  const auto cli = vorn::cli::parse_command_line(args);
+  if (!cli || !cli->command) {
+    state.SkipWithError("the large command did not parse");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(vorn::cli::debug_string(*cli->command));
+}
+BENCHMARK(BM_DebugStringLarge);
+
+// The root help text, definition included.
+void BM_RootHelp(benchmark::State& state) {
+  for (auto _ : state) {
+    CallArena arena;
+    const auto root = vorn::cli::build_command(&arena.resource);
+    benchmark::DoNotOptimize(cmdline::render_help(root, "vorn"));
+  }
+}
+BENCHMARK(BM_RootHelp);
+
+// A parse as the number of words in a trailing list grows.
+void BM_TrailingList(benchmark::State& state) {
+  std::vector<std::string> args{"vorn", "live", "context-save", "selfid"};
+  for (std::int64_t i = 0; i < state.range(0); ++i) args.push_back("w" + std::to_string(i));
+  for (auto _ : state) benchmark::DoNotOptimize(vorn::cli::parse_command_line(args));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TrailingList)->RangeMultiplier(4)->Range(16, 1 << 16)->Complexity(benchmark::oN);
+
+// Parses the conformance vectors `rounds` times; returns non-zero when a
+// result is not what the suite expects (42 commands and one error).
+int loop(long rounds) {
+  long commands = 0;
+  for (long r = 0; r < rounds; ++r) {
+    for (const auto& args : conformance_vectors()) {
+      const auto result = vorn::cli::parse_command_line(args);
+      commands += result.has_value() ? 1 : 0;
+    }
+  }
+  std::printf("%ld parses, %ld commands\n", rounds * 43, commands);
+  return commands == rounds * 42 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  constexpr std::string_view loop_flag = "--loop=";
+  if (argc == 2 && std::string_view(argv[1]).starts_with(loop_flag)) {
+    return loop(std::strtol(argv[1] + loop_flag.size(), nullptr, 10));
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
