@@ -1,0 +1,84 @@
+// The `vorn` executable: parses its command line and shows the outcome.
+//
+// A parsed command is printed as its single-line rendering on standard output
+// (status 0). Help and version requests go to standard output (status 0);
+// help shown for an empty command line and every error go to standard error
+// (status 2). A failed write to standard output ends with status 1.
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cmdline/help.hpp"
+#include "cmdline/parse.hpp"
+#include "vorn/cli.hpp"
+#include "vorn/grammar.hpp"
+
+namespace {
+
+constexpr int status_ok = 0;
+constexpr int status_write_failed = 1;
+constexpr int status_usage = 2;
+
+// What the program shows and how it ends.
+struct Reply {
+  int fd;
+  std::string text;
+  int status;
+};
+
+Reply reply_to(const std::vector<std::string>& args) {
+  auto parsed = vorn::cli::parse_command_line(args);
+  if (!parsed) {
+    const auto& error = parsed.error();
+    if (error.is_request()) return {STDOUT_FILENO, error.render(), status_ok};
+    return {STDERR_FILENO, error.render(), status_usage};
+  }
+  if (!parsed->command) {
+    // The grammar refuses a command line that names no subcommand, so this is
+    // not expected; answer it as an empty command line is answered.
+    const auto root = vorn::cli::build_command();
+    const auto program = cmdline::program_name(args.front(), root.name());
+    return {STDERR_FILENO, cmdline::render_help(root, program), status_usage};
+  }
+  return {STDOUT_FILENO, vorn::cli::debug_string(*parsed->command) + '\n', status_ok};
+}
+
+// Writes all of `text` to `fd`: one write, repeated only for what the kernel
+// did not take. Returns 0 or the errno of the failure.
+int write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A reader that went away must show up as a failed write, not end the
+  // process by a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  std::vector<std::string> args(argv, argv + argc);
+  if (args.empty()) args.emplace_back();  // started without even argument zero
+
+  const Reply reply = reply_to(args);
+  const int error = write_all(reply.fd, reply.text);
+  if (error != 0 && reply.fd == STDOUT_FILENO) {
+    const std::string message =
+        std::string("error: cannot write to standard output: ") + std::strerror(error) + '\n';
+    write_all(STDERR_FILENO, message);
+    return status_write_failed;
+  }
+  return reply.status;
+}

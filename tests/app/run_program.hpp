@@ -1,0 +1,31 @@
+// Running a program as a child process and collecting what it showed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorn::test {
+
+// How standard output of the child is set up.
+enum class StdoutSetup {
+  Pipe,        // captured
+  Closed,      // no descriptor 1 at all
+  Full,        // /dev/full: every write fails with ENOSPC
+  BrokenPipe,  // a pipe whose reading end is already closed
+};
+
+struct Outcome {
+  // The exit status, or 128 + the signal number when a signal ended the child.
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs `program` with exactly the argument vector `argv` (argument zero
+// included; an empty `argv` starts it with no argument at all) and an empty
+// standard input. Returns none when the child could not be started.
+std::optional<Outcome> run_program(const std::string& program, const std::vector<std::string>& argv,
+                                   StdoutSetup stdout_setup = StdoutSetup::Pipe);
+
+}  // namespace vorn::test
