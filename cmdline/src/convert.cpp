@@ -1,0 +1,95 @@
+#include "convert.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "display.hpp"
+#include "text.hpp"
+
+namespace cmdline::detail {
+namespace {
+
+enum class NumberFault : std::uint8_t { None, Syntax, Range };
+
+struct Decimal {
+  NumberFault fault = NumberFault::None;
+  bool negative = false;
+  std::uint64_t value = 0;
+};
+
+// An optional sign (only '+' unless `allow_minus`) and one or more ASCII
+// digits, nothing else; a value above 2^64-1 is a range fault.
+Decimal parse_decimal(std::string_view text, bool allow_minus) {
+  Decimal out;
+  if (!text.empty() && (text.front() == '+' || (allow_minus && text.front() == '-'))) {
+    out.negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return {NumberFault::Syntax};
+  constexpr std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
+  for (char c : text) {
+    if (c < '0' || c > '9') return {NumberFault::Syntax};
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    // Keep checking the syntax after an overflow: "99999999999999999999x" is a syntax fault.
+    if (out.fault == NumberFault::None && out.value > (max - digit) / 10) out.fault = NumberFault::Range;
+    if (out.fault == NumberFault::None) out.value = out.value * 10 + digit;
+  }
+  return out;
+}
+
+ParseError invalid_value(ErrorKind kind, const Arg& arg, std::string_view text, std::string_view reason) {
+  std::string message = "invalid value '" + readable(text) + "' for '" + arg_display(arg) + "': ";
+  message += reason;
+  return ParseError(kind, std::move(message));
+}
+
+std::expected<Value, ParseError> convert_u64(const Arg& arg, std::string_view text) {
+  const Decimal number = parse_decimal(text, false);
+  if (number.fault == NumberFault::Syntax) {
+    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text,
+                                         "expected decimal digits with an optional leading '+'"));
+  }
+  if (number.fault == NumberFault::Range) {
+    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text,
+                                         "the number is larger than 18446744073709551615"));
+  }
+  return Value(number.value);
+}
+
+std::expected<Value, ParseError> convert_u32(const Arg& arg, std::string_view text) {
+  const Decimal number = parse_decimal(text, true);
+  if (number.fault == NumberFault::Syntax) {
+    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text,
+                                         "expected decimal digits with an optional leading '+' or '-'"));
+  }
+  if (number.fault == NumberFault::Range || (number.negative && number.value != 0) ||
+      number.value > std::numeric_limits<std::uint32_t>::max()) {
+    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text,
+                                         "the number is not in the range 0 to 4294967295"));
+  }
+  return Value(static_cast<std::uint32_t>(number.value));
+}
+
+}  // namespace
+
+std::expected<Value, ParseError> convert_value(const Arg& arg, std::string_view text) {
+  if (arg.type() == ValueType::Flag) return Value(true);
+  if (arg.type() == ValueType::Path) {
+    if (text.empty()) {
+      return std::unexpected(invalid_value(ErrorKind::BadValue, arg, text, "a path cannot be empty"));
+    }
+    return Value(std::filesystem::path(text));
+  }
+  if (!is_valid_utf8(text)) {
+    return std::unexpected(invalid_value(ErrorKind::BadText, arg, text, "the value is not valid UTF-8"));
+  }
+  switch (arg.type()) {
+    case ValueType::U64: return convert_u64(arg, text);
+    case ValueType::U32: return convert_u32(arg, text);
+    default: return Value(std::string(text));
+  }
+}
+
+}  // namespace cmdline::detail

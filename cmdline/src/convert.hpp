@@ -1,0 +1,17 @@
+// Turning the text of one value into the typed value its argument declares.
+#pragma once
+
+#include <expected>
+#include <string_view>
+
+#include "cmdline/command.hpp"
+#include "cmdline/error.hpp"
+#include "cmdline/matches.hpp"
+
+namespace cmdline::detail {
+
+// The value of `text` under `arg`'s type, or a BadText, BadNumber or BadValue
+// error naming the argument (with no command attached yet). A flag yields true.
+std::expected<Value, ParseError> convert_value(const Arg& arg, std::string_view text);
+
+}  // namespace cmdline::detail

@@ -1,0 +1,27 @@
+// How help, usage and error messages name arguments.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cmdline/command.hpp"
+
+namespace cmdline::detail {
+
+// About text of the built-in `help` subcommand.
+inline constexpr std::string_view help_command_about =
+    "Print this message or the help of the given subcommand(s)";
+
+// The placeholder of the argument's value: its value name, or its id in upper case.
+std::string value_name(const Arg& arg);
+
+// How a message names the argument: "--timeout <TIMEOUT>", "--all", "-m <M>", "<ID>".
+std::string arg_display(const Arg& arg);
+
+// The positional as usage shows it: "<ID>", "[MODE]", "[MESSAGE]...", "<FILE>...".
+std::string positional_usage(const Arg& arg);
+
+// The help of the built-in `help` subcommand of the command called `parent_path`.
+std::string render_help_command_help(std::string_view parent_path);
+
+}  // namespace cmdline::detail

@@ -1,0 +1,426 @@
+#include "cmdline/parse.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "cmdline/help.hpp"
+#include "cmdline/suggest.hpp"
+#include "convert.hpp"
+#include "display.hpp"
+#include "lex.hpp"
+#include "text.hpp"
+
+namespace cmdline {
+namespace {
+
+using detail::Word;
+using detail::WordKind;
+
+using MaybeError = std::optional<ParseError>;
+
+// Where one command level stands while its words are read.
+struct Level {
+  Level(const Command& cmd, std::pmr::memory_resource* memory)
+      : command(cmd), matches(memory), given_at(cmd.args().size(), 0, memory) {
+    for (const Arg& arg : cmd.args()) matches.declare(arg.id(), arg.type());
+    next_positional = first_positional_from(0);
+  }
+
+  // Index in the command's args of the first positional at or after `from`;
+  // the number of args when there is none.
+  std::size_t first_positional_from(std::size_t from) const {
+    const auto args = command.args();
+    while (from < args.size() && !args[from].is_positional()) ++from;
+    return from;
+  }
+  bool has_positional_left() const { return next_positional < command.args().size(); }
+  std::size_t index_of(const Arg& arg) const { return static_cast<std::size_t>(&arg - command.args().data()); }
+  bool was_given(const Arg& arg) const { return given_at[index_of(arg)] != 0; }
+
+  const Command& command;
+  Matches matches;
+  // Per argument: one more than the index of the word that first gave it; 0 when not given.
+  std::pmr::vector<std::size_t> given_at;
+  std::size_t next_positional = 0;
+  bool took_positional = false;
+  bool trailing_open = false;
+  bool after_separator = false;
+  bool anything_given = false;
+};
+
+class Parser {
+ public:
+  Parser(const Command& root, std::span<const std::string> words, std::string_view program,
+         std::pmr::memory_resource* memory)
+      : root_(root), words_(words), program_(program), memory_(memory), chain_(memory), levels_(memory) {}
+
+  std::expected<Matches, ParseError> run();
+
+ private:
+  // The subcommand to descend into, null when the words ran out, or the first error.
+  std::expected<const Command*, ParseError> read_level(Level& level);
+  MaybeError read_long(Level& level, const Word& word);
+  MaybeError read_short(Level& level, const Word& word);
+  MaybeError read_positional(Level& level, std::string_view text);
+  MaybeError finish(Level& level, bool descending);
+  ParseError help_mode(const Command& command);
+
+  // Records that the switch `arg` was given by the current word; a second time is a conflict.
+  MaybeError mark_switch(Level& level, const Arg& arg);
+  // Converts `text` by the type of `arg` and adds it to the level's matches.
+  MaybeError store(Level& level, const Arg& arg, std::string_view text);
+  // The value word after the current one, consumed; none when it is missing or a switch.
+  std::optional<std::string_view> take_value_word();
+
+  std::string path() const;
+  ParseError fail(const Command& command, ErrorKind kind, std::string message, std::string tip = {}) const;
+  ParseError attach(const Command& command, ParseError error) const;
+  ParseError help_requested(const Command& command) const;
+  ParseError unknown_subcommand(const Command& command, std::string_view command_path, std::string_view word) const;
+  ParseError unknown_long(const Command& command, const Word& word) const;
+  ParseError unknown_short(const Command& command, std::string_view cluster, std::size_t at) const;
+  ParseError missing_value(const Command& command, const Arg& arg) const;
+  ParseError unexpected_value(const Command& command, std::string_view switch_name, std::string_view value) const;
+
+  const Command& root_;
+  std::span<const std::string> words_;
+  std::string_view program_;
+  std::pmr::memory_resource* memory_;
+  std::size_t pos_ = 0;                     // index in words_ of the word being read
+  std::pmr::vector<const Command*> chain_;  // the commands entered so far, root first
+  std::pmr::vector<Matches> levels_;        // the finished matches of each entered command
+};
+
+std::expected<Matches, ParseError> Parser::run() {
+  const Command* command = &root_;
+  while (command != nullptr) {
+    chain_.push_back(command);
+    Level level(*command, memory_);
+    auto next = read_level(level);
+    if (!next) return std::unexpected(std::move(next.error()));
+    if (MaybeError error = finish(level, *next != nullptr)) return std::unexpected(std::move(*error));
+    levels_.push_back(std::move(level.matches));
+    command = *next;
+  }
+  // Nest each level's matches into its parent, innermost first.
+  while (levels_.size() > 1) {
+    Matches child = std::move(levels_.back());
+    levels_.pop_back();
+    levels_.back().set_subcommand(chain_[levels_.size()]->name(), std::move(child));
+  }
+  return std::move(levels_.front());
+}
+
+std::expected<const Command*, ParseError> Parser::read_level(Level& level) {
+  const Command& command = level.command;
+  for (; pos_ < words_.size(); ++pos_) {
+    const std::string_view text = words_[pos_];
+    if (level.after_separator || level.trailing_open) {
+      if (MaybeError error = read_positional(level, text)) return std::unexpected(std::move(*error));
+      continue;
+    }
+    const Word word = detail::lex(text);
+    MaybeError error;
+    switch (word.kind) {
+      case WordKind::Separator:
+        level.after_separator = true;
+        break;
+      case WordKind::Long:
+        error = read_long(level, word);
+        break;
+      case WordKind::Short:
+        error = read_short(level, word);
+        break;
+      case WordKind::Plain:
+        if (!level.took_positional && !command.subcommands().empty()) {
+          if (const Command* sub = command.find_subcommand(text)) {
+            ++pos_;
+            return sub;
+          }
+          if (text == "help") {
+            ++pos_;
+            return std::unexpected(help_mode(command));
+          }
+          if (!level.has_positional_left()) return std::unexpected(unknown_subcommand(command, path(), text));
+        }
+        error = read_positional(level, text);
+        break;
+    }
+    if (error) return std::unexpected(std::move(*error));
+  }
+  return nullptr;
+}
+
+MaybeError Parser::read_long(Level& level, const Word& word) {
+  const Command& command = level.command;
+  const bool is_help = word.name == "help";
+  if (is_help || (word.name == "version" && command.has_version())) {
+    if (word.has_value) return unexpected_value(command, word.text.substr(0, word.name.size() + 2), word.value);
+    if (is_help) return help_requested(command);
+    return fail(command, ErrorKind::VersionRequested, render_version(command));
+  }
+  const Arg* arg = command.find_long(word.name);
+  if (arg == nullptr) return unknown_long(command, word);
+  if (MaybeError error = mark_switch(level, *arg)) return error;
+  if (arg->is_flag()) {
+    if (word.has_value) return unexpected_value(command, detail::arg_display(*arg), word.value);
+    return store(level, *arg, {});
+  }
+  if (word.has_value) return store(level, *arg, word.value);
+  const std::optional<std::string_view> value = take_value_word();
+  if (!value) return missing_value(command, *arg);
+  return store(level, *arg, *value);
+}
+
+MaybeError Parser::read_short(Level& level, const Word& word) {
+  const Command& command = level.command;
+  const std::string_view cluster = word.name;
+  for (std::size_t i = 0; i < cluster.size(); ++i) {
+    const char c = cluster[i];
+    if (c == 'h') return help_requested(command);
+    if (c == 'V' && command.has_version()) return fail(command, ErrorKind::VersionRequested, render_version(command));
+    const Arg* arg = command.find_short(c);
+    if (arg == nullptr) return unknown_short(command, cluster, i);
+    if (MaybeError error = mark_switch(level, *arg)) return error;
+    if (arg->is_flag()) {
+      if (MaybeError error = store(level, *arg, {})) return error;
+      continue;
+    }
+    // An option ends the cluster: the rest of the word, or else the next word, is its value.
+    if (i + 1 < cluster.size()) return store(level, *arg, cluster.substr(i + 1));
+    const std::optional<std::string_view> value = take_value_word();
+    if (!value) return missing_value(command, *arg);
+    return store(level, *arg, *value);
+  }
+  return std::nullopt;
+}
+
+MaybeError Parser::read_positional(Level& level, std::string_view text) {
+  const Command& command = level.command;
+  if (!level.has_positional_left()) {
+    return fail(command, ErrorKind::UnexpectedArgument, "unexpected argument '" + detail::readable(text) + "' found");
+  }
+  const Arg& arg = command.args()[level.next_positional];
+  level.took_positional = true;
+  if (arg.is_trailing()) {
+    level.trailing_open = true;
+  } else {
+    level.next_positional = level.first_positional_from(level.next_positional + 1);
+  }
+  std::size_t& given = level.given_at[level.index_of(arg)];
+  if (given == 0) given = pos_ + 1;
+  return store(level, arg, text);
+}
+
+MaybeError Parser::mark_switch(Level& level, const Arg& arg) {
+  std::size_t& given = level.given_at[level.index_of(arg)];
+  if (given != 0) {
+    return fail(level.command, ErrorKind::ArgumentConflict,
+                "the argument '" + detail::arg_display(arg) + "' cannot be used more than once");
+  }
+  given = pos_ + 1;
+  return std::nullopt;
+}
+
+MaybeError Parser::store(Level& level, const Arg& arg, std::string_view text) {
+  level.anything_given = true;
+  auto value = detail::convert_value(arg, text);
+  if (!value) return attach(level.command, std::move(value.error()));
+  level.matches.add(arg.id(), std::move(*value));
+  return std::nullopt;
+}
+
+std::optional<std::string_view> Parser::take_value_word() {
+  if (pos_ + 1 >= words_.size()) return std::nullopt;
+  const std::string_view next = words_[pos_ + 1];
+  if (detail::lex(next).kind != WordKind::Plain) return std::nullopt;
+  ++pos_;
+  return next;
+}
+
+MaybeError Parser::finish(Level& level, bool descending) {
+  const Command& command = level.command;
+  const auto args = command.args();
+  if (!descending && command.shows_help_when_empty() && !level.anything_given) {
+    return fail(command, ErrorKind::HelpOnEmpty, render_help(command, path()));
+  }
+
+  std::string missing;
+  for (const Arg& arg : args) {
+    if (!arg.is_required() || arg.has_default() || level.was_given(arg)) continue;
+    if (!missing.empty()) missing += ", ";
+    missing += arg.is_positional() ? detail::positional_usage(arg) : detail::arg_display(arg);
+  }
+  if (!missing.empty()) {
+    return fail(command, ErrorKind::ArgumentMissing, "the following required arguments were not provided: " + missing);
+  }
+
+  if (!descending && command.is_subcommand_required()) {
+    return fail(command, ErrorKind::NoSubcommand, "'" + path() + "' requires a subcommand but none was provided");
+  }
+
+  for (const ArgGroup& group : command.groups()) {
+    if (group.multiple && !group.required) continue;
+    const Arg* first = nullptr;   // the member given earliest
+    const Arg* second = nullptr;  // the member given next
+    for (std::string_view id : group.members) {
+      for (const Arg& arg : args) {
+        if (arg.id() != id || !level.was_given(arg)) continue;
+        const std::size_t at = level.given_at[level.index_of(arg)];
+        if (first == nullptr || at < level.given_at[level.index_of(*first)]) {
+          second = first;
+          first = &arg;
+        } else if (second == nullptr || at < level.given_at[level.index_of(*second)]) {
+          second = &arg;
+        }
+      }
+    }
+    if (group.required && first == nullptr) {
+      std::string names;
+      for (std::string_view id : group.members) {
+        for (const Arg& arg : args) {
+          if (arg.id() != id) continue;
+          if (!names.empty()) names += '|';
+          names += arg.is_positional() ? detail::positional_usage(arg) : detail::arg_display(arg);
+        }
+      }
+      return fail(command, ErrorKind::ArgumentMissing, "the following required arguments were not provided: <" + names + ">");
+    }
+    if (!group.multiple && second != nullptr) {
+      return fail(command, ErrorKind::ArgumentConflict,
+                  "the argument '" + detail::arg_display(*second) + "' cannot be used with '" +
+                      detail::arg_display(*first) + "'");
+    }
+  }
+
+  for (const Arg& arg : args) {
+    if (level.was_given(arg)) continue;
+    if (arg.is_flag()) {
+      level.matches.add(arg.id(), Value(false));
+    } else if (arg.has_default()) {
+      auto value = detail::convert_value(arg, arg.default_value());
+      if (!value) return attach(command, std::move(value.error()));
+      level.matches.add(arg.id(), std::move(*value));
+    }
+  }
+  return std::nullopt;
+}
+
+ParseError Parser::help_mode(const Command& command) {
+  const Command* target = &command;
+  std::string target_path = path();
+  bool at_help_command = false;  // the last word named the built-in `help` itself
+  for (; pos_ < words_.size(); ++pos_) {
+    const std::string_view word = words_[pos_];
+    const Command* sub = at_help_command ? nullptr : target->find_subcommand(word);
+    if (sub != nullptr) {
+      target = sub;
+      target_path += ' ';
+      target_path += sub->name();
+    } else if (!at_help_command && word == "help" && !target->subcommands().empty()) {
+      at_help_command = true;
+    } else {
+      return unknown_subcommand(*target, target_path, word);
+    }
+  }
+  if (at_help_command) {
+    return ParseError(ErrorKind::HelpRequested, detail::render_help_command_help(target_path))
+        .with_command(*target, target_path);
+  }
+  return ParseError(ErrorKind::HelpRequested, render_help(*target, target_path)).with_command(*target, target_path);
+}
+
+std::string Parser::path() const {
+  std::string out(program_);
+  for (std::size_t i = 1; i < chain_.size(); ++i) {
+    out += ' ';
+    out += chain_[i]->name();
+  }
+  return out;
+}
+
+ParseError Parser::fail(const Command& command, ErrorKind kind, std::string message, std::string tip) const {
+  return ParseError(kind, std::move(message), std::move(tip)).with_command(command, path());
+}
+
+ParseError Parser::attach(const Command& command, ParseError error) const {
+  error.with_command(command, path());
+  return error;
+}
+
+ParseError Parser::help_requested(const Command& command) const {
+  return fail(command, ErrorKind::HelpRequested, render_help(command, path()));
+}
+
+ParseError Parser::unknown_subcommand(const Command& command, std::string_view command_path,
+                                      std::string_view word) const {
+  std::vector<std::string_view> names;
+  for (const Command& sub : command.subcommands()) {
+    if (!sub.is_hidden()) names.push_back(sub.name());
+  }
+  if (!command.subcommands().empty() && command.find_subcommand("help") == nullptr) names.push_back("help");
+  std::string tip;
+  if (const auto similar = closest_name(word, names)) tip = "a similar subcommand exists: '" + std::string(*similar) + "'";
+  return ParseError(ErrorKind::UnknownSubcommand, "unrecognized subcommand '" + detail::readable(word) + "'",
+                    std::move(tip))
+      .with_command(command, command_path);
+}
+
+ParseError Parser::unknown_long(const Command& command, const Word& word) const {
+  std::vector<std::string_view> names;
+  for (const Arg& arg : command.args()) {
+    if (!arg.is_positional() && !arg.long_name().empty()) names.push_back(arg.long_name());
+  }
+  names.push_back("help");
+  if (command.has_version()) names.push_back("version");
+  std::string tip;
+  if (const auto similar = closest_name(word.name, names)) tip = "a similar argument exists: '--" + std::string(*similar) + "'";
+  return fail(command, ErrorKind::UnknownSwitch, "unexpected argument '" + detail::readable(word.text) + "' found",
+              std::move(tip));
+}
+
+ParseError Parser::unknown_short(const Command& command, std::string_view cluster, std::size_t at) const {
+  // Name the whole character when the byte starts a UTF-8 sequence, else the byte alone.
+  const std::size_t length = std::max<std::size_t>(detail::decode_utf8(cluster, at).length, 1);
+  return fail(command, ErrorKind::UnknownSwitch,
+              "unexpected argument '-" + detail::readable(cluster.substr(at, length)) + "' found");
+}
+
+ParseError Parser::missing_value(const Command& command, const Arg& arg) const {
+  return fail(command, ErrorKind::MissingValue,
+              "a value is required for '" + detail::arg_display(arg) + "' but none was supplied");
+}
+
+ParseError Parser::unexpected_value(const Command& command, std::string_view switch_name,
+                                    std::string_view value) const {
+  return fail(command, ErrorKind::UnexpectedValue,
+              "unexpected value '" + detail::readable(value) + "' for '" + std::string(switch_name) +
+                  "' found; no more were expected");
+}
+
+}  // namespace
+
+std::expected<Matches, ParseError> parse(const Command& root, std::span<const std::string> args,
+                                         std::pmr::memory_resource* memory) {
+  const std::string_view program = args.empty() ? root.name() : program_name(args.front(), root.name());
+  const std::span<const std::string> words = args.empty() ? args : args.subspan(1);
+  return Parser(root, words, program, memory).run();
+}
+
+std::string_view program_name(std::string_view argv0, std::string_view fallback) {
+  if (!detail::is_valid_utf8(argv0)) return fallback;
+  std::string_view last;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t slash = argv0.find('/', start);
+    const std::string_view component = argv0.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (!component.empty() && component != ".") last = component;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  if (last.empty() || last == "..") return fallback;
+  return last;
+}
+
+}  // namespace cmdline

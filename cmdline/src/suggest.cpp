@@ -1,0 +1,57 @@
+#include "cmdline/suggest.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace cmdline {
+
+double jaro_similarity(std::string_view a, std::string_view b) {
+  if (a.empty() && b.empty()) return 1.0;
+  if (a.empty() || b.empty()) return 0.0;
+  const std::size_t longest = std::max(a.size(), b.size());
+  const std::size_t window = longest / 2 > 0 ? longest / 2 - 1 : 0;
+
+  std::vector<bool> a_matched(a.size(), false);
+  std::vector<bool> b_matched(b.size(), false);
+  std::size_t matches = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::size_t from = i > window ? i - window : 0;
+    const std::size_t to = std::min(b.size(), i + window + 1);
+    for (std::size_t j = from; j < to; ++j) {
+      if (b_matched[j] || a[i] != b[j]) continue;
+      a_matched[i] = b_matched[j] = true;
+      ++matches;
+      break;
+    }
+  }
+  if (matches == 0) return 0.0;
+
+  // Matched characters compared in order; each out-of-place pair is half a transposition.
+  std::size_t out_of_place = 0;
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!a_matched[i]) continue;
+    while (!b_matched[j]) ++j;
+    if (a[i] != b[j]) ++out_of_place;
+    ++j;
+  }
+  const double m = static_cast<double>(matches);
+  const double transpositions = static_cast<double>(out_of_place) / 2.0;
+  return (m / static_cast<double>(a.size()) + m / static_cast<double>(b.size()) + (m - transpositions) / m) / 3.0;
+}
+
+std::optional<std::string_view> closest_name(std::string_view word,
+                                             std::span<const std::string_view> candidates) {
+  std::optional<std::string_view> best;
+  double best_score = 0.7;
+  for (std::string_view candidate : candidates) {
+    const double score = jaro_similarity(word, candidate);
+    if (score > best_score || (!best && score >= best_score)) {
+      best = candidate;
+      best_score = score;
+    }
+  }
+  return best;
+}
+
+}  // namespace cmdline

@@ -1,0 +1,101 @@
+#include "text.hpp"
+
+#include <array>
+
+namespace cmdline::detail {
+namespace {
+
+constexpr bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Characters that would change or hide what the terminal shows.
+constexpr bool needs_escape(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == U'\\' || c == 0x2028 || c == 0x2029 ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+constexpr char hex_digit(unsigned value) { return "0123456789ABCDEF"[value & 0xF]; }
+
+void write_escape(std::string& out, char32_t c) {
+  switch (c) {
+    case U'\n': out += "\\n"; return;
+    case U'\t': out += "\\t"; return;
+    case U'\r': out += "\\r"; return;
+    case U'\\': out += "\\\\"; return;
+    default: break;
+  }
+  out += "\\u{";
+  bool started = false;
+  for (int shift = 20; shift >= 0; shift -= 4) {
+    unsigned digit = (static_cast<unsigned>(c) >> shift) & 0xF;
+    if (digit == 0 && !started && shift > 4) continue;
+    started = true;
+    out += hex_digit(digit);
+  }
+  out += '}';
+}
+
+}  // namespace
+
+CodePoint decode_utf8(std::string_view bytes, std::size_t pos) {
+  const auto lead = static_cast<unsigned char>(bytes[pos]);
+  if (lead < 0x80) return {lead, 1};
+  std::size_t length = 0;
+  char32_t value = 0;
+  char32_t minimum = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, value = lead & 0x1F, minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, value = lead & 0x0F, minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, value = lead & 0x07, minimum = 0x10000;
+  } else {
+    return {};
+  }
+  if (bytes.size() - pos < length) return {};
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[pos + i]);
+    if (!is_continuation(byte)) return {};
+    value = (value << 6) | (byte & 0x3F);
+  }
+  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {};
+  return {value, length};
+}
+
+bool is_valid_utf8(std::string_view bytes) {
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    const CodePoint c = decode_utf8(bytes, pos);
+    if (c.length == 0) return false;
+    pos += c.length;
+  }
+  return true;
+}
+
+std::string readable(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const CodePoint c = decode_utf8(bytes, pos);
+    if (c.length == 0) {
+      const auto byte = static_cast<unsigned char>(bytes[pos]);
+      out += "\\x";
+      out += hex_digit(byte >> 4);
+      out += hex_digit(byte);
+      ++pos;
+    } else if (needs_escape(c.value)) {
+      write_escape(out, c.value);
+      pos += c.length;
+    } else {
+      out.append(bytes.substr(pos, c.length));
+      pos += c.length;
+    }
+  }
+  return out;
+}
+
+}  // namespace cmdline::detail

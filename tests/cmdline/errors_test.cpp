@@ -1,0 +1,216 @@
+// Refused command lines: the kind, the message naming the offending word, the
+// tip, and the usage of the command being parsed when the error arose.
+#include <gtest/gtest.h>
+
+#include "test_tree.hpp"
+
+namespace cmdline::testing {
+namespace {
+
+struct ErrorCase {
+  std::vector<std::string> words;
+  ErrorKind kind;
+  std::string message;
+  std::string usage;
+  std::string tip = {};
+};
+
+constexpr std::string_view send_usage = "Usage: prog send [OPTIONS] <TARGET> [FROM]";
+constexpr std::string_view leaf_usage = "Usage: prog leaf [OPTIONS] <ID> [MODE] [WORDS]...";
+
+const ErrorCase error_cases[] = {
+    {{"sned"}, ErrorKind::UnknownSubcommand, "unrecognized subcommand 'sned'", "Usage: prog [COMMAND]",
+     "a similar subcommand exists: 'send'"},
+    {{"foobar"}, ErrorKind::UnknownSubcommand, "unrecognized subcommand 'foobar'", "Usage: prog [COMMAND]"},
+    {{"live", "strat"}, ErrorKind::UnknownSubcommand, "unrecognized subcommand 'strat'", "Usage: prog live <COMMAND>",
+     "a similar subcommand exists: 'start'"},
+    {{"send"}, ErrorKind::ArgumentMissing, "the following required arguments were not provided: <TARGET>",
+     std::string(send_usage)},
+    {{"leaf", "--all"}, ErrorKind::ArgumentMissing, "the following required arguments were not provided: <ID>",
+     std::string(leaf_usage)},
+    {{"live", "--", "start"}, ErrorKind::UnexpectedArgument, "unexpected argument 'start' found",
+     "Usage: prog live <COMMAND>"},
+    {{"live", "stop", "-f", "x"}, ErrorKind::UnexpectedArgument, "unexpected argument 'x' found",
+     "Usage: prog live stop [OPTIONS]"},
+    {{"send", "a", "b", "c"}, ErrorKind::UnexpectedArgument, "unexpected argument 'c' found", std::string(send_usage)},
+    {{"mixed", "a", "sub"}, ErrorKind::UnexpectedArgument, "unexpected argument 'sub' found",
+     "Usage: prog mixed [FIRST] [COMMAND]"},
+    {{"send", "--bogus", "a"}, ErrorKind::UnknownSwitch, "unexpected argument '--bogus' found", std::string(send_usage)},
+    {{"send", "a", "--defered"}, ErrorKind::UnknownSwitch, "unexpected argument '--defered' found",
+     std::string(send_usage), "a similar argument exists: '--deferred'"},
+    {{"send", "a", "--hepl"}, ErrorKind::UnknownSwitch, "unexpected argument '--hepl' found", std::string(send_usage),
+     "a similar argument exists: '--help'"},
+    {{"--verison"}, ErrorKind::UnknownSwitch, "unexpected argument '--verison' found", "Usage: prog [COMMAND]",
+     "a similar argument exists: '--version'"},
+    {{"--=x"}, ErrorKind::UnknownSwitch, "unexpected argument '--=x' found", "Usage: prog [COMMAND]"},
+    {{"send", "--version"}, ErrorKind::UnknownSwitch, "unexpected argument '--version' found", std::string(send_usage)},
+    {{"live", "start", "-V"}, ErrorKind::UnknownSwitch, "unexpected argument '-V' found",
+     "Usage: prog live start <NAME>"},
+    {{"send", "-x", "a"}, ErrorKind::UnknownSwitch, "unexpected argument '-x' found", std::string(send_usage)},
+    {{"leaf", "x", "-az"}, ErrorKind::UnknownSwitch, "unexpected argument '-z' found", std::string(leaf_usage)},
+    {{"leaf", "x", "-a\xC3\xA9"}, ErrorKind::UnknownSwitch, "unexpected argument '-\xC3\xA9' found",
+     std::string(leaf_usage)},
+    {{"leaf", "x", "-\xFF"}, ErrorKind::UnknownSwitch, "unexpected argument '-\\xFF' found", std::string(leaf_usage)},
+    {{"live", "--force"}, ErrorKind::UnknownSwitch, "unexpected argument '--force' found", "Usage: prog live <COMMAND>"},
+    {{"send", "a", "--reply-to"}, ErrorKind::MissingValue,
+     "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage)},
+    {{"send", "a", "--reply-to", "--deferred"}, ErrorKind::MissingValue,
+     "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage)},
+    {{"send", "a", "--reply-to", "--"}, ErrorKind::MissingValue,
+     "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage)},
+    {{"leaf", "x", "-m", "-a"}, ErrorKind::MissingValue,
+     "a value is required for '--message <MESSAGE>' but none was supplied", std::string(leaf_usage)},
+    {{"leaf", "x", "-ac"}, ErrorKind::MissingValue, "a value is required for '-c <COUNT>' but none was supplied",
+     std::string(leaf_usage)},
+    {{"send", "a", "--deferred=yes"}, ErrorKind::UnexpectedValue,
+     "unexpected value 'yes' for '--deferred' found; no more were expected", std::string(send_usage)},
+    {{"send", "--help=x"}, ErrorKind::UnexpectedValue, "unexpected value 'x' for '--help' found; no more were expected",
+     std::string(send_usage)},
+    {{"send", "a", "--deferred", "--deferred"}, ErrorKind::ArgumentConflict,
+     "the argument '--deferred' cannot be used more than once", std::string(send_usage)},
+    {{"send", "-d", "a", "--deferred"}, ErrorKind::ArgumentConflict,
+     "the argument '--deferred' cannot be used more than once", std::string(send_usage)},
+    {{"leaf", "x", "-aa"}, ErrorKind::ArgumentConflict, "the argument '--all' cannot be used more than once",
+     std::string(leaf_usage)},
+    {{"send", "a", "--reply-to", "r", "--reply-to=s"}, ErrorKind::ArgumentConflict,
+     "the argument '--reply-to <REPLY_TO>' cannot be used more than once", std::string(send_usage)},
+    {{"leaf", "x", "-c=5"}, ErrorKind::BadNumber,
+     "invalid value '=5' for '-c <COUNT>': expected decimal digits with an optional leading '+' or '-'",
+     std::string(leaf_usage)},
+    {{"leaf", "x", "--timeout", "99999999999999999999"}, ErrorKind::BadNumber,
+     "invalid value '99999999999999999999' for '--timeout <TIMEOUT>': the number is larger than 18446744073709551615",
+     std::string(leaf_usage)},
+    {{"leaf", "x", "-c", "4294967296"}, ErrorKind::BadNumber,
+     "invalid value '4294967296' for '-c <COUNT>': the number is not in the range 0 to 4294967295",
+     std::string(leaf_usage)},
+    {{"leaf", "x", "--file="}, ErrorKind::BadValue, "invalid value '' for '--file <FILE>': a path cannot be empty",
+     std::string(leaf_usage)},
+    {{"leaf", "x", "y", "ok", "\xFF"}, ErrorKind::BadText,
+     "invalid value '\\xFF' for '<WORDS>': the value is not valid UTF-8", std::string(leaf_usage)},
+    {{"live", "start", "a\xC3"}, ErrorKind::BadText, "invalid value 'a\\xC3' for '<NAME>': the value is not valid UTF-8",
+     "Usage: prog live start <NAME>"},
+    // Quoted words are shown readably: invalid bytes, control characters and backslashes escaped.
+    {{"\xFFsend\xC0"}, ErrorKind::UnknownSubcommand, "unrecognized subcommand '\\xFFsend\\xC0'", "Usage: prog [COMMAND]",
+     "a similar subcommand exists: 'send'"},
+    {{"send", "a", "b", "\x1B[31m\t\n\r"}, ErrorKind::UnexpectedArgument,
+     "unexpected argument '\\u{1B}[31m\\t\\n\\r' found", std::string(send_usage)},
+    {{"send", "a", "b", "a\\x41\x7F\xC2\x85"}, ErrorKind::UnexpectedArgument,
+     "unexpected argument 'a\\\\x41\\u{7F}\\u{85}' found", std::string(send_usage)},
+    {{"send", "a", "b", "x\xE2\x80\xAEy \xC3\xA9"}, ErrorKind::UnexpectedArgument,
+     "unexpected argument 'x\\u{202E}y \xC3\xA9' found", std::string(send_usage)},
+    {{"send", "a", "b", std::string("n\0l", 3)}, ErrorKind::UnexpectedArgument, "unexpected argument 'n\\u{00}l' found",
+     std::string(send_usage)},
+};
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const std::string& word : words) out += "[" + word + "]";
+  return out;
+}
+
+TEST(Errors, EachKindNamesItsWord) {
+  const Command root = test_tree();
+  for (const ErrorCase& c : error_cases) {
+    SCOPED_TRACE(joined(c.words));
+    const auto result = parse_words(root, c.words);
+    ASSERT_FALSE(result) << render(root, parse_words(root, c.words));
+    EXPECT_EQ(to_string(result.error().kind()), to_string(c.kind));
+    EXPECT_EQ(result.error().message(), c.message);
+    EXPECT_EQ(result.error().tip(), c.tip);
+    EXPECT_EQ(result.error().usage(), c.usage);
+  }
+}
+
+TEST(Errors, FirstErrorMetWins) {
+  const Command root = test_tree();
+  const std::pair<std::vector<std::string>, ErrorKind> cases[] = {
+      {{"send", "--bogus", "--help"}, ErrorKind::UnknownSwitch},
+      {{"send", "--help", "--bogus"}, ErrorKind::HelpRequested},
+      {{"send", "-xh"}, ErrorKind::UnknownSwitch},
+      {{"send", "-hx"}, ErrorKind::HelpRequested},
+      {{"send", "a", "b", "c", "-V"}, ErrorKind::UnexpectedArgument},
+      {{"-V", "sned"}, ErrorKind::VersionRequested},
+      {{"sned", "-V"}, ErrorKind::UnknownSubcommand},
+      {{"leaf", "--timeout", "x", "--bogus"}, ErrorKind::BadNumber},
+      {{"live", "--help", "start"}, ErrorKind::HelpRequested},
+  };
+  for (const auto& [words, kind] : cases) {
+    SCOPED_TRACE(joined(words));
+    const auto result = parse_words(root, words);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(to_string(result.error().kind()), to_string(kind));
+  }
+}
+
+TEST(Errors, LevelIsFinishedInOrder) {
+  const Command root = test_tree();
+  // Help when empty comes first; the separator alone gives nothing.
+  EXPECT_EQ(parse_words(root, {"live"}).error().kind(), ErrorKind::HelpOnEmpty);
+  EXPECT_EQ(parse_words(root, {"live", "--"}).error().kind(), ErrorKind::HelpOnEmpty);
+  EXPECT_EQ(parse_words(root, {"--"}).error().kind(), ErrorKind::HelpOnEmpty);
+  // A required subcommand that is missing once something was given.
+  Command root2 = Command("prog").subcommand_required().arg(Arg::flag("x").long_name("x")).subcommand(Command("a"));
+  const auto result = parse(root2, std::vector<std::string>{"bin/tool", "--x"});
+  EXPECT_EQ(result.error().kind(), ErrorKind::NoSubcommand);
+  EXPECT_EQ(result.error().message(), "'tool' requires a subcommand but none was provided");
+  EXPECT_EQ(result.error().usage(), "Usage: tool [OPTIONS] <COMMAND>");
+  // Missing required arguments are all named, before a missing subcommand.
+  Command root3 = Command("prog").subcommand_required().args({
+      Arg::positional("a").required(),
+      Arg::option("b").long_name("b").required(),
+      Arg::positional("c").required().trailing(),
+  }).subcommand(Command("s"));
+  EXPECT_EQ(parse(root3, std::vector<std::string>{"prog"}).error().message(),
+            "the following required arguments were not provided: <A>, --b <B>, <C>...");
+  // A level is finished before its subcommand's words are read.
+  EXPECT_EQ(parse(root3, std::vector<std::string>{"prog", "s", "--bogus"}).error().kind(), ErrorKind::ArgumentMissing);
+}
+
+// The builder makes only non-exclusive, optional groups; the parser must
+// still enforce the others, so these tests set the two marks directly.
+Command with_group_marks(bool multiple, bool required) {
+  Command root = test_tree();
+  const Command& pick = *root.find_subcommand("pick");
+  auto& group = const_cast<ArgGroup&>(pick.groups().front());
+  group.multiple = multiple;
+  group.required = required;
+  return root;
+}
+
+TEST(Errors, GroupsAreEnforced) {
+  const Command exclusive = with_group_marks(false, false);
+  EXPECT_EQ(render(exclusive, parse_words(exclusive, {"pick", "--blue"})), "prog() pick(red=false blue=true)");
+  EXPECT_EQ(render(exclusive, parse_words(exclusive, {"pick"})), "prog() pick(red=false blue=false)");
+  const auto conflict = parse_words(exclusive, {"pick", "--shade", "s", "--blue", "--red"});
+  EXPECT_EQ(conflict.error().kind(), ErrorKind::ArgumentConflict);
+  EXPECT_EQ(conflict.error().message(), "the argument '--blue' cannot be used with '--shade <SHADE>'");
+  EXPECT_EQ(conflict.error().usage(), "Usage: prog pick [OPTIONS]");
+
+  const Command required = with_group_marks(true, true);
+  EXPECT_EQ(render(required, parse_words(required, {"pick", "--red", "--blue"})), "prog() pick(red=true blue=true)");
+  const auto missing = parse_words(required, {"pick"});
+  EXPECT_EQ(missing.error().kind(), ErrorKind::ArgumentMissing);
+  EXPECT_EQ(missing.error().message(),
+            "the following required arguments were not provided: <--red|--blue|--shade <SHADE>>");
+}
+
+TEST(Errors, RenderedWhole) {
+  const Command root = test_tree();
+  EXPECT_EQ(parse(root, std::vector<std::string>{"/usr/local/bin/tool", "sned", "x"}).error().render(),
+            "error: unrecognized subcommand 'sned'\n"
+            "\n"
+            "tip: a similar subcommand exists: 'send'\n"
+            "\n"
+            "Usage: tool [COMMAND]\n"
+            "\n"
+            "For more information, try '--help'.\n");
+  EXPECT_EQ(parse(root, std::vector<std::string>{"prog", "send", "a", "b", "c"}).error().render(),
+            "error: unexpected argument 'c' found\n"
+            "\n"
+            "Usage: prog send [OPTIONS] <TARGET> [FROM]\n"
+            "\n"
+            "For more information, try '--help'.\n");
+}
+
+}  // namespace
+}  // namespace cmdline::testing

@@ -1,0 +1,70 @@
+// Jaro similarity and the names suggested for mistyped words.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "test_tree.hpp"
+
+namespace cmdline::testing {
+namespace {
+
+TEST(Suggest, JaroSimilarity) {
+  struct Case {
+    std::string_view a, b;
+    double expected;
+  };
+  const Case cases[] = {
+      {"MARTHA", "MARHTA", 0.944444},
+      {"DIXON", "DICKSONX", 0.766667},
+      {"JELLYFISH", "SMELLYFISH", 0.896296},
+      {"CRATE", "TRACE", 0.733333},
+      {"abc", "bca", 0.0},  // matches must lie within the window
+      {"ab", "ba", 0.0},    // the window of two-letter words is zero
+      {"abc", "abc", 1.0},
+      {"a", "a", 1.0},
+      {"", "", 1.0},
+      {"a", "", 0.0},
+      {"abc", "xyz", 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " / " + std::string(c.b));
+    EXPECT_NEAR(jaro_similarity(c.a, c.b), c.expected, 1e-6);
+    EXPECT_NEAR(jaro_similarity(c.b, c.a), c.expected, 1e-6);
+  }
+}
+
+TEST(Suggest, ClosestNameAboveThreshold) {
+  const std::array<std::string_view, 3> names{"status", "stop", "start"};
+  EXPECT_EQ(closest_name("strat", names), "start");
+  EXPECT_EQ(closest_name("stat", names), "start");  // the most similar, not the first similar enough
+  // Equal similarity goes to the earlier candidate.
+  const std::array<std::string_view, 2> tied{"abcx", "abcy"};
+  EXPECT_EQ(closest_name("abcz", tied), "abcx");
+  EXPECT_EQ(closest_name("xyz", names), std::nullopt);
+  EXPECT_EQ(closest_name("start", std::span<const std::string_view>{}), std::nullopt);
+  // "ab" against "ac" is 2/3, just under the threshold.
+  const std::array<std::string_view, 1> ac{"ac"};
+  EXPECT_EQ(closest_name("ab", ac), std::nullopt);
+}
+
+TEST(Suggest, OnlyVisibleNamesAreSuggested) {
+  const Command root = test_tree();
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"hoook"}, ""},                                     // hook is hidden
+      {{"deliverr"}, ""},                                  // deliver is an alias
+      {{"live", "secrets"}, ""},                           // secret is hidden
+      {{"hepl"}, "a similar subcommand exists: 'help'"},   // the built-in help is listed
+      {{"lve"}, "a similar subcommand exists: 'live'"},
+      {{"live", "stpo"}, "a similar subcommand exists: 'stop'"},
+  };
+  for (const auto& [words, tip] : cases) {
+    SCOPED_TRACE(words.back());
+    const auto result = parse_words(root, words);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind(), ErrorKind::UnknownSubcommand);
+    EXPECT_EQ(result.error().tip(), tip);
+  }
+}
+
+}  // namespace
+}  // namespace cmdline::testing
