@@ -1,7 +1,5 @@
 #include "text.hpp"
 
-#include <array>
-
 namespace cmdline::detail {
 namespace {
 
@@ -37,28 +35,33 @@ void write_escape(std::string& out, char32_t c) {
 }  // namespace
 
 CodePoint decode_utf8(std::string_view bytes, std::size_t pos) {
-  const auto lead = static_cast<unsigned char>(bytes[pos]);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t length = 0;
-  char32_t value = 0;
-  char32_t minimum = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, value = lead & 0x1F, minimum = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, value = lead & 0x0F, minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, value = lead & 0x07, minimum = 0x10000;
-  } else {
-    return {};
+  // Lead bytes of multi-byte sequences; C0, C1 and F5..FF never start one.
+  struct Lead {
+    unsigned char first, last;  // range of the lead byte
+    std::size_t length;
+    unsigned char payload_mask;
+    char32_t minimum;  // smaller values would be overlong
+  };
+  static constexpr Lead leads[] = {
+      {0xC2, 0xDF, 2, 0x1F, 0x80},
+      {0xE0, 0xEF, 3, 0x0F, 0x800},
+      {0xF0, 0xF4, 4, 0x07, 0x10000},
+  };
+  const auto lead_byte = static_cast<unsigned char>(bytes[pos]);
+  if (lead_byte < 0x80) return {lead_byte, 1};
+  for (const Lead& lead : leads) {
+    if (lead_byte < lead.first || lead_byte > lead.last) continue;
+    if (bytes.size() - pos < lead.length) return {};
+    char32_t value = lead_byte & lead.payload_mask;
+    for (std::size_t i = 1; i < lead.length; ++i) {
+      const auto byte = static_cast<unsigned char>(bytes[pos + i]);
+      if (!is_continuation(byte)) return {};
+      value = (value << 6) | (byte & 0x3F);
+    }
+    if (value < lead.minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {};
+    return {value, lead.length};
   }
-  if (bytes.size() - pos < length) return {};
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[pos + i]);
-    if (!is_continuation(byte)) return {};
-    value = (value << 6) | (byte & 0x3F);
-  }
-  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {};
-  return {value, length};
+  return {};
 }
 
 bool is_valid_utf8(std::string_view bytes) {
