@@ -1,0 +1,42 @@
+// The parse entry: the whole grammar, built per call in a stack arena, then
+// the match and its conversion into the model.
+#include <array>
+#include <cstddef>
+#include <memory_resource>
+#include <string_view>
+
+#include "cmdline/parse.hpp"
+#include "vorn/cli.hpp"
+#include "vorn/grammar.hpp"
+
+namespace vorn::cli {
+namespace {
+
+// Holds the definition and the match result of a typical command line, so
+// that a parse usually draws nothing from the heap for them.
+constexpr std::size_t arena_size = 64 * 1024;
+
+constexpr std::string_view default_program_name = "vorn";
+
+}  // namespace
+
+std::expected<Cli, ParseError> parse_command_line(const std::vector<std::string>& args) {
+  std::array<std::byte, arena_size> buffer;
+  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+
+  const cmdline::Command root = build_command(&arena);
+  auto matches = cmdline::parse(root, args, &arena);
+  if (!matches) return std::unexpected(std::move(matches.error()));
+
+  auto cli = from_matches<Cli>(*matches);
+  if (!cli) {
+    // The conversion knows no command; the error renders with the root's usage.
+    const cmdline::Command usage_root = build_command(&arena);
+    const std::string_view program =
+        args.empty() ? default_program_name : cmdline::program_name(args.front(), default_program_name);
+    cli.error().with_command(usage_root, program);
+  }
+  return cli;
+}
+
+}  // namespace vorn::cli

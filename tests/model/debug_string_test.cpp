@@ -1,0 +1,163 @@
+// The single-line debug rendering: whole renderings of model values, and the
+// escaping of string contents.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "vorn/model.hpp"
+
+namespace vorn::cli {
+namespace {
+
+struct RenderingCase {
+  std::string label;
+  Commands value;
+  std::string rendered;
+};
+
+void PrintTo(const RenderingCase& c, std::ostream* out) { *out << c.label; }
+
+class Rendering : public ::testing::TestWithParam<RenderingCase> {};
+
+TEST_P(Rendering, MatchesSingleLineForm) {
+  EXPECT_EQ(debug_string(GetParam().value), GetParam().rendered);
+}
+
+constexpr auto u64_max = std::numeric_limits<std::uint64_t>::max();
+constexpr auto u32_max = std::numeric_limits<std::uint32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Model, Rendering,
+    ::testing::Values(
+        RenderingCase{"send", Send{"target", "from", std::nullopt, false},
+                      R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: false })"},
+        RenderingCase{"poll",
+                      Poll{"a1", "listen", false, true, false, 500, std::nullopt, 30, false},
+                      R"(Poll { id: "a1", mode: "listen", setup: false, live: true, psyche: false, )"
+                      R"(timeout: 500, session_id: None, pulse_interval: Some(30), once: false })"},
+        RenderingCase{"new_alarm", NewAlarm{"a1", "5m", std::nullopt, {"wake", "up"}},
+                      R"(NewAlarm { self_id: "a1", time_spec: "5m", message_file: None, message: ["wake", "up"] })"},
+        RenderingCase{"psyche_wrapper", PsycheWrapper{"a1", 60, 2, "main"},
+                      R"(PsycheWrapper { self_id: "a1", period: 60, gen: 2, session_name: "main" })"},
+        RenderingCase{"live_context_save", Live{live::ContextSave{"a1", {}}},
+                      R"(Live { command: ContextSave { self_id: "a1", summary: [] } })"},
+        RenderingCase{"unit_variant", Whoami{}, "Whoami"},
+        RenderingCase{"live_unit_variant", Live{live::ListPsyches{}}, "Live { command: ListPsyches }"},
+        RenderingCase{"live_stop", Live{live::Stop{std::nullopt, true}},
+                      "Live { command: Stop { id: None, all: true } }"},
+        RenderingCase{"one_element_list", Live{live::AmendSignoff{"q", {"x"}}},
+                      R"(Live { command: AmendSignoff { self_id: "q", message: ["x"] } })"},
+        RenderingCase{"optional_absent", Reboot{std::nullopt}, "Reboot { id: None }"},
+        RenderingCase{"optional_empty_text", Reboot{""}, R"(Reboot { id: Some("") })"},
+        RenderingCase{"integer_limits", PsycheWrapper{"a", u64_max, u32_max, ""},
+                      R"(PsycheWrapper { self_id: "a", period: 18446744073709551615, gen: 4294967295, session_name: "" })"},
+        RenderingCase{"integer_zero", Poll{"a", "m", true, false, true, 0, "s", 0, true},
+                      R"(Poll { id: "a", mode: "m", setup: true, live: false, psyche: true, )"
+                      R"(timeout: 0, session_id: Some("s"), pulse_interval: Some(0), once: true })"},
+        RenderingCase{"path_with_invalid_utf8",
+                      NewAlarm{"a", "1h", std::filesystem::path("x\xFFy"), {}},
+                      R"(NewAlarm { self_id: "a", time_spec: "1h", message_file: Some("x\xFFy"), message: [] })"},
+        RenderingCase{"escapes_inside_fields", Send{"a\"b", "c\\d\n", "it's", true},
+                      R"(Send { target: "a\"b", from: Some("c\\d\n"), reply_to: Some("it's"), deferred: true })"}),
+    [](const auto& test) { return test.param.label; });
+
+TEST(Rendering, LiveCommandsOnTheirOwn) {
+  EXPECT_EQ(debug_string(LiveCommands{live::List{}}), "List");
+  EXPECT_EQ(debug_string(LiveCommands{live::Signoff{"me", "yes", "bye"}}),
+            R"(Signoff { id: "me", has_psyche: Some("yes"), message: Some("bye") })");
+  EXPECT_EQ(debug_string(LiveCommands{live::Fork{"a", "b", u64_max}}),
+            R"(Fork { src: "a", new_id: "b", period: Some(18446744073709551615) })");
+}
+
+// Escapes are checked through the rendering of a one-field variant.
+std::string render_text(std::string raw) { return debug_string(LiveCommands{live::BootSpine{std::move(raw)}}); }
+
+struct EscapeCase {
+  std::string raw;
+  std::string rendered;  // between the quotes
+  std::string reason;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.reason; }
+
+class Escape : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(Escape, RendersBetweenQuotes) {
+  EXPECT_EQ(render_text(GetParam().raw), "BootSpine { id: \"" + GetParam().rendered + "\" }")
+      << GetParam().reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, Escape,
+    ::testing::Values(
+        EscapeCase{"", "", "empty text"},
+        EscapeCase{"plain ASCII ~!@#$%^&*()_+{}|:<>?`-=[];,./ 0123", "plain ASCII ~!@#$%^&*()_+{}|:<>?`-=[];,./ 0123",
+                   "printable ASCII and the plain space render as themselves"},
+        EscapeCase{std::string("a\0b", 3), R"(a\0b)", "NUL has a short escape"},
+        EscapeCase{"\t\n\r", R"(\t\n\r)", "tab, line feed, carriage return have short escapes"},
+        EscapeCase{"\"", R"(\")", "the double quote is escaped"},
+        EscapeCase{"\\", R"(\\)", "the backslash is escaped"},
+        EscapeCase{"it's", "it's", "the single quote is not escaped"},
+        EscapeCase{"\x07", R"(\u{7})", "other C0 controls: hex without leading zeros"},
+        EscapeCase{"\x1b[0m", R"(\u{1b}[0m)", "escape character"},
+        EscapeCase{"\x7f", R"(\u{7f})", "DEL is a control"},
+        EscapeCase{"\u0085", R"(\u{85})", "C1 control (NEL)"},
+        EscapeCase{"\u00e9t\u00e9", "\u00e9t\u00e9", "precomposed letters are printable"},
+        EscapeCase{"\u65e5\u672c \u2014 \u00bd", "\u65e5\u672c \u2014 \u00bd", "CJK, em dash, fraction are printable"},
+        EscapeCase{"\u0301", R"(\u{301})", "a combining mark alone"},
+        EscapeCase{"e\u0301", R"(e\u{301})", "a combining mark after a letter is escaped too"},
+        EscapeCase{"\u0300", R"(\u{300})", "the first code point of the combining range"},
+        EscapeCase{"\u200b", R"(\u{200b})", "zero width space is a format character"},
+        EscapeCase{"\ufeff", R"(\u{feff})", "byte order mark is a format character"},
+        EscapeCase{"\u00ad", R"(\u{ad})", "soft hyphen is a format character"},
+        EscapeCase{"\u0378", R"(\u{378})", "unassigned code point"},
+        EscapeCase{"\U0010ffff", R"(\u{10ffff})", "the last code point is a noncharacter"},
+        EscapeCase{"\ue000", R"(\u{e000})", "private use, basic plane"},
+        EscapeCase{"\U000f0000", R"(\u{f0000})", "private use, supplementary plane"},
+        EscapeCase{"a\u00a0b", R"(a\u{a0}b)", "no-break space is a space separator other than U+0020"},
+        EscapeCase{"\u3000", R"(\u{3000})", "ideographic space"},
+        EscapeCase{"\u2028\u2029", R"(\u{2028}\u{2029})", "line and paragraph separators"},
+        EscapeCase{"\U0001f600", "\U0001f600", "an emoji is printable"},
+        EscapeCase{"\U0001f469\u200d\U0001f4bb", "\U0001f469\\u{200d}\U0001f4bb",
+                   "in a ZWJ sequence only the joiner (a format character) is escaped"},
+        EscapeCase{"\u2764\ufe0f", "\u2764\\u{fe0f}", "a variation selector extends a grapheme"},
+        EscapeCase{"x\xFFy", R"(x\xFFy)", "0xFF never occurs in UTF-8"},
+        EscapeCase{"\xE2\x82" "A", R"(\xE2\x82A)", "truncated sequence, decoding resumes at the next byte"},
+        EscapeCase{"ab\xE2\x82", R"(ab\xE2\x82)", "sequence truncated by the end of the text"},
+        EscapeCase{"\xF0\x9F\x98!", R"(\xF0\x9F\x98!)", "truncated four-byte sequence"},
+        EscapeCase{"\xC3", R"(\xC3)", "lone lead byte"},
+        EscapeCase{"\x80\xBF", R"(\x80\xBF)", "lone continuation bytes"},
+        EscapeCase{"\xC0\x80", R"(\xC0\x80)", "overlong NUL"},
+        EscapeCase{"\xC1\xBF", R"(\xC1\xBF)", "overlong two-byte form"},
+        EscapeCase{"\xE0\x80\xAF", R"(\xE0\x80\xAF)", "overlong three-byte form"},
+        EscapeCase{"\xF0\x82\x82\xAC", R"(\xF0\x82\x82\xAC)", "overlong four-byte form"},
+        EscapeCase{"\xED\xA0\x80", R"(\xED\xA0\x80)", "encoded surrogate U+D800"},
+        EscapeCase{"\xED\x9F\xBF", R"(\u{d7ff})", "U+D7FF, just below the surrogates, decodes; it is unassigned"},
+        EscapeCase{"\xED\x9E\xA3", "\xED\x9E\xA3", "U+D7A3, the last Hangul syllable, is printable"},
+        EscapeCase{"\xF4\x90\x80\x80", R"(\xF4\x90\x80\x80)", "above U+10FFFF"},
+        EscapeCase{"\xF5\x80\x80\x80", R"(\xF5\x80\x80\x80)", "0xF5 and above never lead a sequence"},
+        EscapeCase{"\xC3\xA9\xFF\"", R"(é\xFF\")", "valid text around an invalid byte is kept"}),
+    [](const auto& test) {
+      // The reason, as an identifier, names the case.
+      std::string name = test.param.reason;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
+
+TEST(Escape, EveryLoneNonAsciiByteIsAHexEscape) {
+  constexpr std::string_view hex = "0123456789ABCDEF";
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const std::string expected = std::string("\\x") + hex[byte >> 4] + hex[byte & 0xF];
+    EXPECT_EQ(render_text(std::string(1, static_cast<char>(byte))), "BootSpine { id: \"" + expected + "\" }")
+        << "byte " << byte;
+  }
+}
+
+}  // namespace
+}  // namespace vorn::cli

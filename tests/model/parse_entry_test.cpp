@@ -1,0 +1,82 @@
+// The parse entry: what it returns for a few whole command lines, and that
+// concurrent calls share nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "vorn/cli.hpp"
+
+namespace vorn::cli {
+namespace {
+
+// The rendering of a successful parse, or the error kind and message.
+std::string outcome(const std::vector<std::string>& args) {
+  const auto cli = parse_command_line(args);
+  if (!cli) return std::string(to_string(cli.error().kind())) + ": " + cli.error().message();
+  if (!cli->command) return "no command";
+  return debug_string(*cli->command);
+}
+
+TEST(ParseEntry, ConvertsAWholeCommandLine) {
+  EXPECT_EQ(outcome({"vorn", "live", "context-save", "a1", "x", "--y"}),
+            R"(Live { command: ContextSave { self_id: "a1", summary: ["x", "--y"] } })");
+  EXPECT_EQ(outcome({"vorn", "deliver", "t", "f"}),
+            R"(Send { target: "t", from: Some("f"), reply_to: None, deferred: false })");
+}
+
+TEST(ParseEntry, ParserErrorsComeBackUnchanged) {
+  const auto unknown = parse_command_line({"/opt/tools/vorn-dev", "foobar"});
+  ASSERT_FALSE(unknown.has_value());
+  EXPECT_EQ(unknown.error().kind(), ErrorKind::UnknownSubcommand);
+  EXPECT_EQ(unknown.error().message(), "unrecognized subcommand 'foobar'");
+  EXPECT_EQ(unknown.error().usage(), "Usage: vorn-dev [COMMAND]");
+
+  const auto version = parse_command_line({"vorn", "--version"});
+  ASSERT_FALSE(version.has_value());
+  EXPECT_EQ(version.error().kind(), ErrorKind::VersionRequested);
+  EXPECT_EQ(version.error().message(), "vorn 1.9.11\n");
+}
+
+TEST(ParseEntry, EmptyCommandLineAndEmptyVectorShowTheRootHelp) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"vorn"}, std::vector<std::string>{}}) {
+    const auto cli = parse_command_line(args);
+    ASSERT_FALSE(cli.has_value());
+    EXPECT_EQ(cli.error().kind(), ErrorKind::HelpOnEmpty);
+    EXPECT_TRUE(cli.error().message().starts_with("Carrier vorn messaging for Claude Code\n"))
+        << cli.error().message();
+  }
+}
+
+// Meant for the thread-sanitizer build: any state shared between calls shows
+// up as a race there, and as a wrong result here.
+TEST(ParseEntry, ConcurrentCallsAgree) {
+  const std::vector<std::vector<std::string>> vectors{
+      {"vorn", "poll", "--live", "myid"},
+      {"vorn", "live", "fork", "a", "b", "--period", "9"},
+      {"vorn", "setup"},
+      {"vorn", "help", "live"},
+  };
+  std::vector<std::string> expected;
+  for (const auto& args : vectors) expected.push_back(outcome(args));
+
+  std::vector<std::vector<std::string>> seen(4);
+  {
+    std::vector<std::jthread> threads;
+    for (auto& results : seen) {
+      threads.emplace_back([&] {
+        for (int round = 0; round < 50; ++round) {
+          for (const auto& args : vectors) results.push_back(outcome(args));
+        }
+      });
+    }
+  }
+  for (const auto& results : seen) {
+    ASSERT_EQ(results.size(), 50 * vectors.size());
+    for (std::size_t i = 0; i < results.size(); ++i) EXPECT_EQ(results[i], expected[i % vectors.size()]);
+  }
+}
+
+}  // namespace
+}  // namespace vorn::cli
