@@ -1,0 +1,76 @@
+// Fuzz target over parse_command_line: the input bytes become the words after
+// argument zero "vorn", and every result is checked against the invariants
+// any caller relies on. Built with libFuzzer under clang, and with the replay
+// main under any compiler so that the saved inputs run in every test run.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vorn/cli.hpp"
+
+namespace {
+
+// Every kind a ParseError may carry, by the name to_string gives it.
+constexpr std::array<std::string_view, 14> known_kind_names = {
+    "ArgumentMissing", "NoSubcommand",  "UnknownSubcommand",  "HelpOnEmpty",   "HelpRequested",
+    "VersionRequested", "BadValue",     "BadText",            "BadNumber",     "UnexpectedArgument",
+    "UnknownSwitch",   "MissingValue",  "UnexpectedValue",    "ArgumentConflict",
+};
+
+// Stops the run with a message; unlike assert it stays active in release
+// builds, where the replay runs.
+[[noreturn]] void violated(const char* invariant, std::string_view detail) {
+  std::fprintf(stderr, "invariant violated: %s\n%.*s\n", invariant, static_cast<int>(std::min<std::size_t>(detail.size(), 4096)),
+               detail.data());
+  std::abort();
+}
+
+// Each NUL ends a word; a last piece without NUL is a word when not empty, so
+// that every argument vector (an empty word included) has an encoding.
+std::vector<std::string> words_of(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> words{"vorn"};
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find('\0', start);
+    if (end == std::string_view::npos) {
+      words.emplace_back(bytes.substr(start));
+      break;
+    }
+    words.emplace_back(bytes.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+void check_cli(const vorn::cli::Cli& cli) {
+  if (!cli.command) violated("a successful parse holds a command", "");
+  const std::string rendering = vorn::cli::debug_string(*cli.command);
+  if (rendering.empty()) violated("the debug rendering is not empty", "");
+  if (rendering.find('\n') != std::string::npos) violated("the debug rendering is one line", rendering);
+}
+
+void check_error(const vorn::cli::ParseError& error) {
+  const std::string_view name = vorn::cli::to_string(error.kind());
+  if (std::ranges::find(known_kind_names, name) == known_kind_names.end()) violated("the error kind is a known one", name);
+  if (error.render().empty()) violated("the rendered error is not empty", name);
+}
+
+}  // namespace
+
+// Parses the words encoded in `data` and checks the result; returns 0 or stops the process.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const auto result = vorn::cli::parse_command_line(words_of(data, size));
+  if (result.has_value()) {
+    check_cli(*result);
+  } else {
+    check_error(result.error());
+  }
+  return 0;
+}

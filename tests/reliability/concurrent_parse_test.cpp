@@ -1,0 +1,134 @@
+// Many threads parsing at once must see exactly what a single thread sees:
+// parse_command_line keeps no shared state. Under ThreadSanitizer this test
+// also reports any data race inside the parser or the grammar.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <latch>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "vorn/cli.hpp"
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+// The argument vectors of the conformance suite's 42 cases that parse; the
+// 43rd, "foobar", heads the rejected vectors below.
+const std::vector<Words> accepted_vectors = {
+    {"vorn", "setup", "testid"},
+    {"vorn", "setup", "testid", "wait"},
+    {"vorn", "poll", "myid"},
+    {"vorn", "poll", "myid", "listen", "--setup", "--live", "--psyche"},
+    {"vorn", "poll", "myid", "--session-id", "abc-123-uuid"},
+    {"vorn", "doctor"},
+    {"vorn", "doctor", "--fix"},
+    {"vorn", "send", "target", "from"},
+    {"vorn", "send", "target"},
+    {"vorn", "send", "target", "--reply-to", "myid"},
+    {"vorn", "send", "target", "from", "--deferred"},
+    {"vorn", "deliver", "target", "from"},
+    {"vorn", "ring", "target", "from"},
+    {"vorn", "ring", "target"},
+    {"vorn", "ask", "target", "from"},
+    {"vorn", "reply", "sender", "myid"},
+    {"vorn", "list"},
+    {"vorn", "stop", "myid"},
+    {"vorn", "stop", "--all"},
+    {"vorn", "cleanup-session"},
+    {"vorn", "cleanup-session", "sess123"},
+    {"vorn", "gsd-setup"},
+    {"vorn", "reboot", "myid"},
+    {"vorn", "reboot"},
+    {"vorn", "stash", "myid"},
+    {"vorn", "stash", "myid", "has_psyche"},
+    {"vorn", "session-resume"},
+    {"vorn", "live", "start", "waffle"},
+    {"vorn", "live", "start", "waffle", "--period", "600"},
+    {"vorn", "live", "stop", "myid"},
+    {"vorn", "live", "stop", "--all"},
+    {"vorn", "live", "list"},
+    {"vorn", "live", "commune", "selfid"},
+    {"vorn", "live", "commune"},
+    {"vorn", "live", "amend-signoff", "quill", "extra", "work", "done"},
+    {"vorn", "live", "pulse-wait", "120"},
+    {"vorn", "live", "list-psyches"},
+    {"vorn", "live", "context-save", "selfid", "summary", "text"},
+    {"vorn", "live", "psyche-download", "selfid"},
+    {"vorn", "live", "clear-psyche", "selfid"},
+    {"vorn", "live", "revive", "myid"},
+    {"vorn", "live", "revive", "myid", "--period", "300"},
+};
+
+// Vectors that fail, one per family of error, help and version included:
+// their messages are the longest texts the parser builds.
+const std::vector<Words> rejected_vectors = {
+    {"vorn", "foobar"},
+    {"vorn"},
+    {"vorn", "--help"},
+    {"vorn", "help", "live", "start"},
+    {"vorn", "--version"},
+    {"vorn", "live"},
+    {"vorn", "sned", "target"},
+    {"vorn", "setup"},
+    {"vorn", "whoami", "x"},
+    {"vorn", "live", "context-save", "selfid", "--b"},
+    {"vorn", "poll", "myid", "--timeout"},
+    {"vorn", "poll", "myid", "--timeout", "18446744073709551616"},
+    {"vorn", "new-alarm", "a1", "5m", "--message-file", ""},
+    {"vorn", "send", "\xff"},
+};
+
+// One text that tells results apart: the rendering of the command, or the
+// error's kind, message and full rendering.
+std::string outcome(const Words& words) {
+  const auto result = vorn::cli::parse_command_line(words);
+  if (!result) {
+    const auto& error = result.error();
+    return "error " + std::string(vorn::cli::to_string(error.kind())) + ": " + error.message() + "\n" + error.render();
+  }
+  if (!result->command) return "no command";
+  return "ok " + vorn::cli::debug_string(*result->command);
+}
+
+TEST(ConcurrentParse, EveryThreadSeesTheSerialResults) {
+  std::vector<Words> vectors = accepted_vectors;
+  vectors.insert(vectors.end(), rejected_vectors.begin(), rejected_vectors.end());
+
+  std::vector<std::string> serial;
+  for (const auto& words : vectors) serial.push_back(outcome(words));
+  // The comparison below means something only if the serial run itself is right.
+  for (std::size_t i = 0; i < accepted_vectors.size(); ++i) ASSERT_TRUE(serial[i].starts_with("ok ")) << serial[i];
+  for (std::size_t i = accepted_vectors.size(); i < vectors.size(); ++i)
+    ASSERT_TRUE(serial[i].starts_with("error ")) << serial[i];
+
+  constexpr int thread_count = 8;
+  constexpr int rounds = 200;
+  std::vector<std::vector<std::string>> mismatches(thread_count);
+  std::latch start(thread_count);
+  {
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < thread_count; ++t) {
+      threads.emplace_back([&, t] {
+        start.arrive_and_wait();
+        for (int round = 0; round < rounds; ++round) {
+          // Each thread walks the vectors from its own offset, so different
+          // commands are parsed at the same moment.
+          for (std::size_t k = 0; k < vectors.size(); ++k) {
+            const std::size_t i = (k + static_cast<std::size_t>(t) * 7) % vectors.size();
+            std::string got = outcome(vectors[i]);
+            if (got != serial[i]) mismatches[t].push_back("expected " + serial[i] + "\ngot " + got);
+          }
+        }
+      });
+    }
+  }
+  for (int t = 0; t < thread_count; ++t) {
+    EXPECT_TRUE(mismatches[t].empty()) << "thread " << t << ": " << mismatches[t].size() << " mismatches, first:\n"
+                                       << (mismatches[t].empty() ? "" : mismatches[t].front());
+  }
+}
+
+}  // namespace
