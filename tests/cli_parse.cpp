@@ -72,6 +72,7 @@ struct IsAlternative<T, std::variant<Ts...>> : std::bool_constant<(std::is_same_
 template <class T>
 concept LiveVariant = IsAlternative<T, LiveCommands>::value;
 
+// Whether `command` is the alternative T.
 template <class T>
 bool holds(const Commands& command) {
   if constexpr (LiveVariant<T>) {
@@ -122,6 +123,7 @@ struct IsRefused {
 
 IsRefused is_refused(const char* what) { return {what}; }
 
+// The single conditions of the cases that check a variant and its fields at once.
 bool is_list_not_online(const Commands& command) {
   const List* list = std::get_if<List>(&command);
   return list != nullptr && !list->online;
@@ -149,6 +151,7 @@ bool operator==(const Debug<std::optional<T>>& field, NoneValue) {
   return !field.value.has_value();
 }
 
+// The two sides of an equality check on an optional or list field.
 template <class T>
 Debug<T> parsed(const T& value) {
   return {value};
@@ -163,6 +166,7 @@ Debug<std::vector<std::string>> list_of(const Words&... words) {
   return {{std::string(words)...}};
 }
 
+// Writes a field value in the model's debug form.
 void render(std::ostream& os, const std::string& text) { os << literal(text); }
 
 void render(std::ostream& os, std::uint64_t number) { os << number; }
@@ -621,49 +625,49 @@ void reject_unknown_subcommand() {
 
 // External so that the table check can read it from a build without main().
 extern constexpr case_runner::CaseDescriptor kCases[] = {
-    CLI_PARSE_CASE(350, parse_ask_alias),
-    CLI_PARSE_CASE(397, parse_cleanup_session),
-    CLI_PARSE_CASE(406, parse_cleanup_session_with_id),
-    CLI_PARSE_CASE(318, parse_deliver_alias),
-    CLI_PARSE_CASE(252, parse_doctor),
-    CLI_PARSE_CASE(261, parse_doctor_fix),
-    CLI_PARSE_CASE(415, parse_gsd_setup),
-    CLI_PARSE_CASE(370, parse_list),
-    CLI_PARSE_CASE(532, parse_live_amend_signoff),
-    CLI_PARSE_CASE(577, parse_live_clear_psyche),
-    CLI_PARSE_CASE(514, parse_live_commune),
-    CLI_PARSE_CASE(523, parse_live_commune_no_id),
-    CLI_PARSE_CASE(558, parse_live_context_save),
-    CLI_PARSE_CASE(507, parse_live_list),
-    CLI_PARSE_CASE(551, parse_live_list_psyches),
-    CLI_PARSE_CASE(568, parse_live_psyche_download),
-    CLI_PARSE_CASE(542, parse_live_pulse_wait),
-    CLI_PARSE_CASE(586, parse_live_revive),
-    CLI_PARSE_CASE(596, parse_live_revive_period),
-    CLI_PARSE_CASE(467, parse_live_start),
-    CLI_PARSE_CASE(477, parse_live_start_period),
-    CLI_PARSE_CASE(487, parse_live_stop),
-    CLI_PARSE_CASE(497, parse_live_stop_all),
-    CLI_PARSE_CASE(228, parse_poll_all_flags),
-    CLI_PARSE_CASE(214, parse_poll_minimal),
-    CLI_PARSE_CASE(242, parse_poll_session_id),
-    CLI_PARSE_CASE(422, parse_reboot),
-    CLI_PARSE_CASE(431, parse_reboot_without_id),
-    CLI_PARSE_CASE(360, parse_reply_deprecated),
-    CLI_PARSE_CASE(330, parse_ring),
-    CLI_PARSE_CASE(340, parse_ring_without_from),
-    CLI_PARSE_CASE(270, parse_send),
-    CLI_PARSE_CASE(306, parse_send_deferred),
-    CLI_PARSE_CASE(294, parse_send_with_reply_to),
-    CLI_PARSE_CASE(282, parse_send_without_from),
-    CLI_PARSE_CASE(460, parse_session_resume),
-    CLI_PARSE_CASE(194, parse_setup),
-    CLI_PARSE_CASE(204, parse_setup_with_mode),
-    CLI_PARSE_CASE(440, parse_stash),
-    CLI_PARSE_CASE(450, parse_stash_with_psyche),
-    CLI_PARSE_CASE(387, parse_stop_all),
-    CLI_PARSE_CASE(377, parse_stop_id),
-    CLI_PARSE_CASE(606, reject_unknown_subcommand),
+    CLI_PARSE_CASE(354, parse_ask_alias),
+    CLI_PARSE_CASE(401, parse_cleanup_session),
+    CLI_PARSE_CASE(410, parse_cleanup_session_with_id),
+    CLI_PARSE_CASE(322, parse_deliver_alias),
+    CLI_PARSE_CASE(256, parse_doctor),
+    CLI_PARSE_CASE(265, parse_doctor_fix),
+    CLI_PARSE_CASE(419, parse_gsd_setup),
+    CLI_PARSE_CASE(374, parse_list),
+    CLI_PARSE_CASE(536, parse_live_amend_signoff),
+    CLI_PARSE_CASE(581, parse_live_clear_psyche),
+    CLI_PARSE_CASE(518, parse_live_commune),
+    CLI_PARSE_CASE(527, parse_live_commune_no_id),
+    CLI_PARSE_CASE(562, parse_live_context_save),
+    CLI_PARSE_CASE(511, parse_live_list),
+    CLI_PARSE_CASE(555, parse_live_list_psyches),
+    CLI_PARSE_CASE(572, parse_live_psyche_download),
+    CLI_PARSE_CASE(546, parse_live_pulse_wait),
+    CLI_PARSE_CASE(590, parse_live_revive),
+    CLI_PARSE_CASE(600, parse_live_revive_period),
+    CLI_PARSE_CASE(471, parse_live_start),
+    CLI_PARSE_CASE(481, parse_live_start_period),
+    CLI_PARSE_CASE(491, parse_live_stop),
+    CLI_PARSE_CASE(501, parse_live_stop_all),
+    CLI_PARSE_CASE(232, parse_poll_all_flags),
+    CLI_PARSE_CASE(218, parse_poll_minimal),
+    CLI_PARSE_CASE(246, parse_poll_session_id),
+    CLI_PARSE_CASE(426, parse_reboot),
+    CLI_PARSE_CASE(435, parse_reboot_without_id),
+    CLI_PARSE_CASE(364, parse_reply_deprecated),
+    CLI_PARSE_CASE(334, parse_ring),
+    CLI_PARSE_CASE(344, parse_ring_without_from),
+    CLI_PARSE_CASE(274, parse_send),
+    CLI_PARSE_CASE(310, parse_send_deferred),
+    CLI_PARSE_CASE(298, parse_send_with_reply_to),
+    CLI_PARSE_CASE(286, parse_send_without_from),
+    CLI_PARSE_CASE(464, parse_session_resume),
+    CLI_PARSE_CASE(198, parse_setup),
+    CLI_PARSE_CASE(208, parse_setup_with_mode),
+    CLI_PARSE_CASE(444, parse_stash),
+    CLI_PARSE_CASE(454, parse_stash_with_psyche),
+    CLI_PARSE_CASE(391, parse_stop_all),
+    CLI_PARSE_CASE(381, parse_stop_id),
+    CLI_PARSE_CASE(610, reject_unknown_subcommand),
 };
 extern constexpr std::size_t kCaseCount = std::size(kCases);
 
