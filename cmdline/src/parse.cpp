@@ -1,6 +1,7 @@
 #include "cmdline/parse.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,9 @@ using detail::Word;
 using detail::WordKind;
 
 using MaybeError = std::optional<ParseError>;
+
+// Why a level's words ended.
+enum class LevelEnd : std::uint8_t { WordsUsedUp, Descending };
 
 // Where one command level stands while its words are read.
 struct Level {
@@ -63,7 +67,10 @@ class Parser {
   MaybeError read_long(Level& level, const Word& word);
   MaybeError read_short(Level& level, const Word& word);
   MaybeError read_positional(Level& level, std::string_view text);
-  MaybeError finish(Level& level, bool descending);
+  // The checks and defaults of a level whose words are read, in their order.
+  MaybeError finish(Level& level, LevelEnd end);
+  MaybeError check_groups(const Level& level) const;
+  MaybeError fill_absent(Level& level) const;
   ParseError help_mode(const Command& command);
 
   // Records that the switch `arg` was given by the current word; a second time is a conflict.
@@ -99,7 +106,7 @@ std::expected<Matches, ParseError> Parser::run() {
     Level level(*command, memory_);
     auto next = read_level(level);
     if (!next) return std::unexpected(std::move(next.error()));
-    if (MaybeError error = finish(level, *next != nullptr)) return std::unexpected(std::move(*error));
+    if (MaybeError error = finish(level, *next != nullptr ? LevelEnd::Descending : LevelEnd::WordsUsedUp)) return std::unexpected(std::move(*error));
     levels_.push_back(std::move(level.matches));
     command = *next;
   }
@@ -239,15 +246,14 @@ std::optional<std::string_view> Parser::take_value_word() {
   return next;
 }
 
-MaybeError Parser::finish(Level& level, bool descending) {
+MaybeError Parser::finish(Level& level, LevelEnd end) {
   const Command& command = level.command;
-  const auto args = command.args();
-  if (!descending && command.shows_help_when_empty() && !level.anything_given) {
+  if (end == LevelEnd::WordsUsedUp && command.shows_help_when_empty() && !level.anything_given) {
     return fail(command, ErrorKind::HelpOnEmpty, render_help(command, path()));
   }
 
   std::string missing;
-  for (const Arg& arg : args) {
+  for (const Arg& arg : command.args()) {
     if (!arg.is_required() || arg.has_default() || level.was_given(arg)) continue;
     if (!missing.empty()) missing += ", ";
     missing += arg.is_positional() ? detail::positional_usage(arg) : detail::arg_display(arg);
@@ -256,10 +262,16 @@ MaybeError Parser::finish(Level& level, bool descending) {
     return fail(command, ErrorKind::ArgumentMissing, "the following required arguments were not provided: " + missing);
   }
 
-  if (!descending && command.is_subcommand_required()) {
+  if (end == LevelEnd::WordsUsedUp && command.is_subcommand_required()) {
     return fail(command, ErrorKind::NoSubcommand, "'" + path() + "' requires a subcommand but none was provided");
   }
+  if (MaybeError error = check_groups(level)) return error;
+  return fill_absent(level);
+}
 
+MaybeError Parser::check_groups(const Level& level) const {
+  const Command& command = level.command;
+  const auto args = command.args();
   for (const ArgGroup& group : command.groups()) {
     if (group.multiple && !group.required) continue;
     const Arg* first = nullptr;   // the member given earliest
@@ -285,7 +297,8 @@ MaybeError Parser::finish(Level& level, bool descending) {
           names += arg.is_positional() ? detail::positional_usage(arg) : detail::arg_display(arg);
         }
       }
-      return fail(command, ErrorKind::ArgumentMissing, "the following required arguments were not provided: <" + names + ">");
+      return fail(command, ErrorKind::ArgumentMissing,
+                  "the following required arguments were not provided: <" + names + ">");
     }
     if (!group.multiple && second != nullptr) {
       return fail(command, ErrorKind::ArgumentConflict,
@@ -293,14 +306,19 @@ MaybeError Parser::finish(Level& level, bool descending) {
                       detail::arg_display(*first) + "'");
     }
   }
+  return std::nullopt;
+}
 
-  for (const Arg& arg : args) {
+// Absent flags become false and absent arguments with a default get it,
+// converted like a given value.
+MaybeError Parser::fill_absent(Level& level) const {
+  for (const Arg& arg : level.command.args()) {
     if (level.was_given(arg)) continue;
     if (arg.is_flag()) {
       level.matches.add(arg.id(), Value(false));
     } else if (arg.has_default()) {
       auto value = detail::convert_value(arg, arg.default_value());
-      if (!value) return attach(command, std::move(value.error()));
+      if (!value) return attach(level.command, std::move(value.error()));
       level.matches.add(arg.id(), std::move(*value));
     }
   }
