@@ -41,7 +41,8 @@ Reply reply_to(const std::vector<std::string>& args) {
   if (!parsed->command) {
     // The grammar refuses a command line that names no subcommand, so this is
     // not expected; answer it as an empty command line is answered.
-    const auto root = vorn::cli::build_command();
+    cmdline::Arena arena;
+    const auto root = vorn::cli::build_command(arena);
     const auto program = cmdline::program_name(args.front(), root.name());
     return {STDERR_FILENO, cmdline::render_help(root, program), status_usage};
   }

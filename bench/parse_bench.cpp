@@ -30,7 +30,7 @@ using vorn::testing::conformance_vectors;
 // Memory for one definition, reserved per call the way the parse entry does.
 struct CallArena {
   std::array<std::byte, 64 * 1024> buffer;
-  std::pmr::monotonic_buffer_resource resource{buffer.data(), buffer.size()};
+  cmdline::Arena arena{buffer};
 };
 
 void report_allocations(benchmark::State& state, std::size_t before, std::size_t calls) {
@@ -71,7 +71,7 @@ void BM_BuildCommand(benchmark::State& state) {
   const std::size_t before = vorn::bench::allocation_count();
   for (auto _ : state) {
     CallArena arena;
-    benchmark::DoNotOptimize(vorn::cli::build_command(&arena.resource));
+    benchmark::DoNotOptimize(vorn::cli::build_command(arena.arena));
   }
   report_allocations(state, before, static_cast<std::size_t>(state.iterations()));
 }
@@ -84,8 +84,8 @@ void BM_BuildAndMatchMean(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& args : vectors) {
       CallArena arena;
-      const auto root = vorn::cli::build_command(&arena.resource);
-      benchmark::DoNotOptimize(cmdline::parse(root, args, &arena.resource));
+      const auto root = vorn::cli::build_command(arena.arena);
+      benchmark::DoNotOptimize(cmdline::parse(root, args, arena.arena.resource()));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(vectors.size()));
@@ -112,7 +112,7 @@ BENCHMARK(BM_DebugStringLarge);
 void BM_RootHelp(benchmark::State& state) {
   for (auto _ : state) {
     CallArena arena;
-    const auto root = vorn::cli::build_command(&arena.resource);
+    const auto root = vorn::cli::build_command(arena.arena);
     benchmark::DoNotOptimize(cmdline::render_help(root, "vorn"));
   }
 }

@@ -86,7 +86,8 @@ std::string entry(std::string_view word) {
 std::string dictionary() {
   std::set<std::string> words;
   std::set<ValueType> types;
-  collect(vorn::cli::build_command(), words, types);
+  cmdline::Arena arena;
+  collect(vorn::cli::build_command(arena), words, types);
   words.insert(std::begin(builtin_words), std::end(builtin_words));
   for (const auto& [type, value] : edge_values) {
     if (types.contains(type)) words.emplace(value);

@@ -5,8 +5,8 @@
 
 namespace vorn::cli {
 
-Command new_alarm_command(std::pmr::memory_resource* memory) {
-  return Command("new-alarm", memory)
+Command new_alarm_command(cmdline::Arena& arena) {
+  return Command("new-alarm", arena)
       .about("Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse subcommand; "
              "relocated under $VORN because the Self listener owns firing. See Phase 18.7)")
       .grouped_args("NewAlarm", {
@@ -21,28 +21,28 @@ Command new_alarm_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command hook_subagent_start_command(std::pmr::memory_resource* memory) {
-  return Command("hook-subagent-start", memory)
+Command hook_subagent_start_command(cmdline::Arena& arena) {
+  return Command("hook-subagent-start", arena)
       .about("Hidden: SubagentStart hook handler (reads stdin JSON)")
       .hidden();
 }
 
-Command hook_subagent_stop_command(std::pmr::memory_resource* memory) {
-  return Command("hook-subagent-stop", memory)
+Command hook_subagent_stop_command(cmdline::Arena& arena) {
+  return Command("hook-subagent-stop", arena)
       .about("Hidden: SubagentStop hook handler (reads stdin JSON)")
       .hidden();
 }
 
-Command list_working_command(std::pmr::memory_resource* memory) {
-  return Command("list-working", memory)
+Command list_working_command(cmdline::Arena& arena) {
+  return Command("list-working", arena)
       .about("List active working perches")
       .grouped_args("ListWorking", {
           Arg::positional("self_id").value_name("SELF_ID"),
       });
 }
 
-Command psyche_wrapper_command(std::pmr::memory_resource* memory) {
-  return Command("_psyche-wrapper", memory)
+Command psyche_wrapper_command(cmdline::Arena& arena) {
+  return Command("_psyche-wrapper", arena)
       .about("Hidden: Psyche wrapper loop (spawned by live start)")
       .hidden()
       .grouped_args("PsycheWrapper", {
@@ -53,8 +53,8 @@ Command psyche_wrapper_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command spine_wrapper_command(std::pmr::memory_resource* memory) {
-  return Command("_spine-wrapper", memory)
+Command spine_wrapper_command(cmdline::Arena& arena) {
+  return Command("_spine-wrapper", arena)
       .about("Hidden: Spine wrapper loop (spawned by boot-spine)")
       .hidden()
       .grouped_args("SpineWrapper", {
@@ -63,8 +63,8 @@ Command spine_wrapper_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command touch_wrapper_command(std::pmr::memory_resource* memory) {
-  return Command("_touch-wrapper", memory)
+Command touch_wrapper_command(cmdline::Arena& arena) {
+  return Command("_touch-wrapper", arena)
       .about("Hidden: Touch health-check loop (spawned by Spine wrapper)")
       .hidden()
       .grouped_args("TouchWrapper", {
@@ -73,26 +73,26 @@ Command touch_wrapper_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command hook_check_command(std::pmr::memory_resource* memory) {
-  return Command("hook-check", memory)
+Command hook_check_command(cmdline::Arena& arena) {
+  return Command("hook-check", arena)
       .about("Hidden: PreToolUse hook handler (reads stdin JSON)")
       .hidden();
 }
 
-Command hook_idle_command(std::pmr::memory_resource* memory) {
-  return Command("hook-idle", memory)
+Command hook_idle_command(cmdline::Arena& arena) {
+  return Command("hook-idle", arena)
       .about("Hidden: Notification|idle_prompt hook handler (reads stdin JSON)")
       .hidden();
 }
 
-Command hook_prompt_command(std::pmr::memory_resource* memory) {
-  return Command("hook-prompt", memory)
+Command hook_prompt_command(cmdline::Arena& arena) {
+  return Command("hook-prompt", arena)
       .about("Hidden: UserPromptSubmit hook handler (reads stdin JSON)")
       .hidden();
 }
 
-Command echo_commune_command(std::pmr::memory_resource* memory) {
-  return Command("_echo-commune", memory)
+Command echo_commune_command(cmdline::Arena& arena) {
+  return Command("_echo-commune", arena)
       .about("Hidden: Echo commune handler (spawned by Stop hook)")
       .hidden()
       .grouped_args("EchoCommune", {

@@ -1,10 +1,8 @@
 // Builders of the top-level subcommands of `vorn`, one per subcommand, each
-// returning a fresh definition whose containers live in `memory`. The root
+// returning a fresh definition whose lists live in `arena`. The root
 // (root.cpp) attaches them in order; they are grouped by family in
 // messaging.cpp, alarms_hooks.cpp and live.cpp.
 #pragma once
-
-#include <memory_resource>
 
 #include "cmdline/command.hpp"
 
@@ -15,37 +13,37 @@ using cmdline::Command;
 using cmdline::ValueType;
 
 // Messaging (messaging.cpp).
-Command setup_command(std::pmr::memory_resource* memory);
-Command poll_command(std::pmr::memory_resource* memory);
-Command send_command(std::pmr::memory_resource* memory);
-Command ring_command(std::pmr::memory_resource* memory);
-Command list_command(std::pmr::memory_resource* memory);
-Command whoami_command(std::pmr::memory_resource* memory);
-Command stop_command(std::pmr::memory_resource* memory);
-Command cleanup_session_command(std::pmr::memory_resource* memory);
-Command gsd_setup_command(std::pmr::memory_resource* memory);
-Command reboot_command(std::pmr::memory_resource* memory);
-Command signoff_command(std::pmr::memory_resource* memory);
-Command stash_command(std::pmr::memory_resource* memory);
-Command reply_command(std::pmr::memory_resource* memory);
-Command session_resume_command(std::pmr::memory_resource* memory);
-Command plugin_session_start_command(std::pmr::memory_resource* memory);
-Command doctor_command(std::pmr::memory_resource* memory);
+Command setup_command(cmdline::Arena& arena);
+Command poll_command(cmdline::Arena& arena);
+Command send_command(cmdline::Arena& arena);
+Command ring_command(cmdline::Arena& arena);
+Command list_command(cmdline::Arena& arena);
+Command whoami_command(cmdline::Arena& arena);
+Command stop_command(cmdline::Arena& arena);
+Command cleanup_session_command(cmdline::Arena& arena);
+Command gsd_setup_command(cmdline::Arena& arena);
+Command reboot_command(cmdline::Arena& arena);
+Command signoff_command(cmdline::Arena& arena);
+Command stash_command(cmdline::Arena& arena);
+Command reply_command(cmdline::Arena& arena);
+Command session_resume_command(cmdline::Arena& arena);
+Command plugin_session_start_command(cmdline::Arena& arena);
+Command doctor_command(cmdline::Arena& arena);
 
 // The `live` group with its fifteen subcommands (live.cpp).
-Command live_command(std::pmr::memory_resource* memory);
+Command live_command(cmdline::Arena& arena);
 
 // Alarms, listing, hook handlers and internal entry points (alarms_hooks.cpp).
-Command new_alarm_command(std::pmr::memory_resource* memory);
-Command hook_subagent_start_command(std::pmr::memory_resource* memory);
-Command hook_subagent_stop_command(std::pmr::memory_resource* memory);
-Command list_working_command(std::pmr::memory_resource* memory);
-Command psyche_wrapper_command(std::pmr::memory_resource* memory);
-Command spine_wrapper_command(std::pmr::memory_resource* memory);
-Command touch_wrapper_command(std::pmr::memory_resource* memory);
-Command hook_check_command(std::pmr::memory_resource* memory);
-Command hook_idle_command(std::pmr::memory_resource* memory);
-Command hook_prompt_command(std::pmr::memory_resource* memory);
-Command echo_commune_command(std::pmr::memory_resource* memory);
+Command new_alarm_command(cmdline::Arena& arena);
+Command hook_subagent_start_command(cmdline::Arena& arena);
+Command hook_subagent_stop_command(cmdline::Arena& arena);
+Command list_working_command(cmdline::Arena& arena);
+Command psyche_wrapper_command(cmdline::Arena& arena);
+Command spine_wrapper_command(cmdline::Arena& arena);
+Command touch_wrapper_command(cmdline::Arena& arena);
+Command hook_check_command(cmdline::Arena& arena);
+Command hook_idle_command(cmdline::Arena& arena);
+Command hook_prompt_command(cmdline::Arena& arena);
+Command echo_commune_command(cmdline::Arena& arena);
 
 }  // namespace vorn::cli

@@ -5,8 +5,8 @@ namespace vorn::cli {
 namespace live {
 namespace {
 
-Command start_command(std::pmr::memory_resource* memory) {
-  return Command("start", memory)
+Command start_command(cmdline::Arena& arena) {
+  return Command("start", arena)
       .about("Start a live agent")
       .grouped_args("Start", {
           Arg::positional("id").value_name("ID").required(),
@@ -14,8 +14,8 @@ Command start_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command stop_command(std::pmr::memory_resource* memory) {
-  return Command("stop", memory)
+Command stop_command(cmdline::Arena& arena) {
+  return Command("stop", arena)
       .about("Stop a live agent or all live agents")
       .grouped_args("Stop", {
           Arg::positional("id").value_name("ID"),
@@ -23,34 +23,34 @@ Command stop_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command list_command(std::pmr::memory_resource* memory) {
-  return Command("list", memory)
+Command list_command(cmdline::Arena& arena) {
+  return Command("list", arena)
       .about("List live agents");
 }
 
-Command commune_command(std::pmr::memory_resource* memory) {
-  return Command("commune", memory)
+Command commune_command(cmdline::Arena& arena) {
+  return Command("commune", arena)
       .about("Send a communal update (reads message body from stdin)")
       .grouped_args("Commune", {
           Arg::positional("self_id").value_name("SELF_ID"),
       });
 }
 
-Command pulse_wait_command(std::pmr::memory_resource* memory) {
-  return Command("pulse-wait", memory)
+Command pulse_wait_command(cmdline::Arena& arena) {
+  return Command("pulse-wait", arena)
       .about("Wait for a pulse")
       .grouped_args("PulseWait", {
           Arg::positional("seconds").value_name("SECONDS").type(ValueType::U64).required(),
       });
 }
 
-Command list_psyches_command(std::pmr::memory_resource* memory) {
-  return Command("list-psyches", memory)
+Command list_psyches_command(cmdline::Arena& arena) {
+  return Command("list-psyches", arena)
       .about("List psyche processes");
 }
 
-Command context_save_command(std::pmr::memory_resource* memory) {
-  return Command("context-save", memory)
+Command context_save_command(cmdline::Arena& arena) {
+  return Command("context-save", arena)
       .about("Save context for a live agent")
       .grouped_args("ContextSave", {
           Arg::positional("self_id").value_name("SELF_ID").required(),
@@ -58,24 +58,24 @@ Command context_save_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command psyche_download_command(std::pmr::memory_resource* memory) {
-  return Command("psyche-download", memory)
+Command psyche_download_command(cmdline::Arena& arena) {
+  return Command("psyche-download", arena)
       .about("Download psyche state")
       .grouped_args("PsycheDownload", {
           Arg::positional("self_id").value_name("SELF_ID"),
       });
 }
 
-Command clear_psyche_command(std::pmr::memory_resource* memory) {
-  return Command("clear-psyche", memory)
+Command clear_psyche_command(cmdline::Arena& arena) {
+  return Command("clear-psyche", arena)
       .about("Clear psyche state")
       .grouped_args("ClearPsyche", {
           Arg::positional("self_id").value_name("SELF_ID"),
       });
 }
 
-Command revive_command(std::pmr::memory_resource* memory) {
-  return Command("revive", memory)
+Command revive_command(cmdline::Arena& arena) {
+  return Command("revive", arena)
       .about("Revive a live agent")
       .grouped_args("Revive", {
           Arg::positional("id").value_name("ID").required(),
@@ -83,16 +83,16 @@ Command revive_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command boot_spine_command(std::pmr::memory_resource* memory) {
-  return Command("boot-spine", memory)
+Command boot_spine_command(cmdline::Arena& arena) {
+  return Command("boot-spine", arena)
       .about("Start the Spine supervisor")
       .grouped_args("BootSpine", {
           Arg::positional("id").value_name("ID").required(),
       });
 }
 
-Command signoff_command(std::pmr::memory_resource* memory) {
-  return Command("signoff", memory)
+Command signoff_command(cmdline::Arena& arena) {
+  return Command("signoff", arena)
       .about("Graceful signoff with INIT_SIGNOFF")
       .grouped_args("Signoff", {
           Arg::positional("id").value_name("ID").required(),
@@ -102,8 +102,8 @@ Command signoff_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command amend_signoff_command(std::pmr::memory_resource* memory) {
-  return Command("amend-signoff", memory)
+Command amend_signoff_command(cmdline::Arena& arena) {
+  return Command("amend-signoff", arena)
       .about("Amend Psyche context after signoff with additional notes")
       .grouped_args("AmendSignoff", {
           Arg::positional("self_id").value_name("SELF_ID").required(),
@@ -111,8 +111,8 @@ Command amend_signoff_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command fork_command(std::pmr::memory_resource* memory) {
-  return Command("fork", memory)
+Command fork_command(cmdline::Arena& arena) {
+  return Command("fork", arena)
       .about("Fork an existing live agent's psyche state to a new ID and start it. Copies {src}.md "
              "and {src}-memformat.xml from psyche_dir, then runs `live start <new_id>`. Both ids are "
              "validated against id_validate regex")
@@ -125,8 +125,8 @@ Command fork_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command pick_spec_command(std::pmr::memory_resource* memory) {
-  return Command("pick-spec", memory)
+Command pick_spec_command(cmdline::Arena& arena) {
+  return Command("pick-spec", arena)
       .about("Build an AskUserQuestion-ready JSON spec for /rlx:live no-arg picker. Without --resolve, "
              "emits an `auto`/`pick`/`prompt-new` spec based on project-local repo history. With "
              "--resolve <name>, emits a `resolve` spec describing cross-repo collision state for that "
@@ -141,27 +141,27 @@ Command pick_spec_command(std::pmr::memory_resource* memory) {
 }  // namespace
 }  // namespace live
 
-Command live_command(std::pmr::memory_resource* memory) {
-  return Command("live", memory)
+Command live_command(cmdline::Arena& arena) {
+  return Command("live", arena)
       .about("Live agent subcommands")
       .subcommand_required()
       .help_when_empty()
       .group("Live")
-      .subcommands(live::start_command(memory),
-                   live::stop_command(memory),
-                   live::list_command(memory),
-                   live::commune_command(memory),
-                   live::pulse_wait_command(memory),
-                   live::list_psyches_command(memory),
-                   live::context_save_command(memory),
-                   live::psyche_download_command(memory),
-                   live::clear_psyche_command(memory),
-                   live::revive_command(memory),
-                   live::boot_spine_command(memory),
-                   live::signoff_command(memory),
-                   live::amend_signoff_command(memory),
-                   live::fork_command(memory),
-                   live::pick_spec_command(memory));
+      .subcommands(live::start_command(arena),
+                   live::stop_command(arena),
+                   live::list_command(arena),
+                   live::commune_command(arena),
+                   live::pulse_wait_command(arena),
+                   live::list_psyches_command(arena),
+                   live::context_save_command(arena),
+                   live::psyche_download_command(arena),
+                   live::clear_psyche_command(arena),
+                   live::revive_command(arena),
+                   live::boot_spine_command(arena),
+                   live::signoff_command(arena),
+                   live::amend_signoff_command(arena),
+                   live::fork_command(arena),
+                   live::pick_spec_command(arena));
 }
 
 }  // namespace vorn::cli

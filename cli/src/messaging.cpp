@@ -4,8 +4,8 @@
 
 namespace vorn::cli {
 
-Command setup_command(std::pmr::memory_resource* memory) {
-  return Command("setup", memory)
+Command setup_command(cmdline::Arena& arena) {
+  return Command("setup", arena)
       .about("Register a perch (listener inbox)")
       .grouped_args("Setup", {
           Arg::positional("id").value_name("ID").required(),
@@ -13,8 +13,8 @@ Command setup_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command poll_command(std::pmr::memory_resource* memory) {
-  return Command("poll", memory)
+Command poll_command(cmdline::Arena& arena) {
+  return Command("poll", arena)
       .about("Poll for incoming messages")
       .grouped_args("Poll", {
           Arg::positional("id").value_name("ID").required(),
@@ -37,8 +37,8 @@ Command poll_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command send_command(std::pmr::memory_resource* memory) {
-  return Command("send", memory)
+Command send_command(cmdline::Arena& arena) {
+  return Command("send", arena)
       .about("Send a message to a target perch (fire-and-forget)")
       .hidden_alias("deliver")
       .grouped_args("Send", {
@@ -51,8 +51,8 @@ Command send_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command ring_command(std::pmr::memory_resource* memory) {
-  return Command("ring", memory)
+Command ring_command(cmdline::Arena& arena) {
+  return Command("ring", arena)
       .about("Send a message and wait for reply (alias: ask)")
       .hidden_alias("ask")
       .grouped_args("Ring", {
@@ -61,21 +61,21 @@ Command ring_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command list_command(std::pmr::memory_resource* memory) {
-  return Command("list", memory)
+Command list_command(cmdline::Arena& arena) {
+  return Command("list", arena)
       .about("List active perches")
       .grouped_args("List", {
           Arg::flag("online").long_name("online").help("Show only online perches"),
       });
 }
 
-Command whoami_command(std::pmr::memory_resource* memory) {
-  return Command("whoami", memory)
+Command whoami_command(cmdline::Arena& arena) {
+  return Command("whoami", arena)
       .about("Identify which active perch belongs to this session");
 }
 
-Command stop_command(std::pmr::memory_resource* memory) {
-  return Command("stop", memory)
+Command stop_command(cmdline::Arena& arena) {
+  return Command("stop", arena)
       .about("Stop a perch or all perches")
       .grouped_args("Stop", {
           Arg::positional("id").value_name("ID"),
@@ -83,29 +83,29 @@ Command stop_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command cleanup_session_command(std::pmr::memory_resource* memory) {
-  return Command("cleanup-session", memory)
+Command cleanup_session_command(cmdline::Arena& arena) {
+  return Command("cleanup-session", arena)
       .about("Clean up a session")
       .grouped_args("CleanupSession", {
           Arg::positional("session_id").value_name("SESSION_ID"),
       });
 }
 
-Command gsd_setup_command(std::pmr::memory_resource* memory) {
-  return Command("gsd-setup", memory)
+Command gsd_setup_command(cmdline::Arena& arena) {
+  return Command("gsd-setup", arena)
       .about("Set up GSD workflow");
 }
 
-Command reboot_command(std::pmr::memory_resource* memory) {
-  return Command("reboot", memory)
+Command reboot_command(cmdline::Arena& arena) {
+  return Command("reboot", arena)
       .about("Reboot an agent")
       .grouped_args("Reboot", {
           Arg::positional("id").value_name("ID"),
       });
 }
 
-Command signoff_command(std::pmr::memory_resource* memory) {
-  return Command("signoff", memory)
+Command signoff_command(cmdline::Arena& arena) {
+  return Command("signoff", arena)
       .about("Deprecated: use `live signoff` instead")
       .hidden()
       .grouped_args("Signoff", {
@@ -114,8 +114,8 @@ Command signoff_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command stash_command(std::pmr::memory_resource* memory) {
-  return Command("stash", memory)
+Command stash_command(cmdline::Arena& arena) {
+  return Command("stash", arena)
       .about("Deprecated: use signoff instead")
       .hidden()
       .grouped_args("Stash", {
@@ -124,8 +124,8 @@ Command stash_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command reply_command(std::pmr::memory_resource* memory) {
-  return Command("reply", memory)
+Command reply_command(cmdline::Arena& arena) {
+  return Command("reply", arena)
       .about("Deprecated: use `send --reply-to` instead")
       .hidden()
       .grouped_args("Reply", {
@@ -134,18 +134,18 @@ Command reply_command(std::pmr::memory_resource* memory) {
       });
 }
 
-Command session_resume_command(std::pmr::memory_resource* memory) {
-  return Command("session-resume", memory)
+Command session_resume_command(cmdline::Arena& arena) {
+  return Command("session-resume", arena)
       .about("Resume a session");
 }
 
-Command plugin_session_start_command(std::pmr::memory_resource* memory) {
-  return Command("plugin-session-start", memory)
+Command plugin_session_start_command(cmdline::Arena& arena) {
+  return Command("plugin-session-start", arena)
       .about("Plugin SessionStart hook handler (env var injection + session-resume)");
 }
 
-Command doctor_command(std::pmr::memory_resource* memory) {
-  return Command("doctor", memory)
+Command doctor_command(cmdline::Arena& arena) {
+  return Command("doctor", arena)
       .about("Run diagnostic checks on vorn/rlx health")
       .grouped_args("Doctor", {
           Arg::flag("fix").long_name("fix")

@@ -2,7 +2,6 @@
 // the match and its conversion into the model.
 #include <array>
 #include <cstddef>
-#include <memory_resource>
 #include <string_view>
 
 #include "cmdline/parse.hpp"
@@ -22,16 +21,16 @@ constexpr std::string_view default_program_name = "vorn";
 
 std::expected<Cli, ParseError> parse_command_line(const std::vector<std::string>& args) {
   std::array<std::byte, arena_size> buffer;
-  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+  cmdline::Arena arena(buffer);
 
-  const cmdline::Command root = build_command(&arena);
-  auto matches = cmdline::parse(root, args, &arena);
+  const cmdline::Command root = build_command(arena);
+  auto matches = cmdline::parse(root, args, arena.resource());
   if (!matches) return std::unexpected(std::move(matches.error()));
 
   auto cli = from_matches<Cli>(*matches);
   if (!cli) {
     // The conversion knows no command; the error renders with the root's usage.
-    const cmdline::Command usage_root = build_command(&arena);
+    const cmdline::Command usage_root = build_command(arena);
     const std::string_view program =
         args.empty() ? default_program_name : cmdline::program_name(args.front(), default_program_name);
     cli.error().with_command(usage_root, program);

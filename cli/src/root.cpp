@@ -5,40 +5,40 @@
 
 namespace vorn::cli {
 
-Command build_command(std::pmr::memory_resource* memory) {
-  return Command("vorn", memory)
+Command build_command(cmdline::Arena& arena) {
+  return Command("vorn", arena)
       .about("Carrier vorn messaging for Claude Code")
       .version("1.9.11")
       .help_when_empty()
       .group("Cli")
-      .subcommands(setup_command(memory),
-                   poll_command(memory),
-                   send_command(memory),
-                   ring_command(memory),
-                   list_command(memory),
-                   whoami_command(memory),
-                   stop_command(memory),
-                   cleanup_session_command(memory),
-                   gsd_setup_command(memory),
-                   reboot_command(memory),
-                   signoff_command(memory),
-                   stash_command(memory),
-                   reply_command(memory),
-                   session_resume_command(memory),
-                   plugin_session_start_command(memory),
-                   live_command(memory),
-                   new_alarm_command(memory),
-                   hook_subagent_start_command(memory),
-                   hook_subagent_stop_command(memory),
-                   list_working_command(memory),
-                   psyche_wrapper_command(memory),
-                   spine_wrapper_command(memory),
-                   touch_wrapper_command(memory),
-                   hook_check_command(memory),
-                   hook_idle_command(memory),
-                   hook_prompt_command(memory),
-                   doctor_command(memory),
-                   echo_commune_command(memory));
+      .subcommands(setup_command(arena),
+                   poll_command(arena),
+                   send_command(arena),
+                   ring_command(arena),
+                   list_command(arena),
+                   whoami_command(arena),
+                   stop_command(arena),
+                   cleanup_session_command(arena),
+                   gsd_setup_command(arena),
+                   reboot_command(arena),
+                   signoff_command(arena),
+                   stash_command(arena),
+                   reply_command(arena),
+                   session_resume_command(arena),
+                   plugin_session_start_command(arena),
+                   live_command(arena),
+                   new_alarm_command(arena),
+                   hook_subagent_start_command(arena),
+                   hook_subagent_stop_command(arena),
+                   list_working_command(arena),
+                   psyche_wrapper_command(arena),
+                   spine_wrapper_command(arena),
+                   touch_wrapper_command(arena),
+                   hook_check_command(arena),
+                   hook_idle_command(arena),
+                   hook_prompt_command(arena),
+                   doctor_command(arena),
+                   echo_commune_command(arena));
 }
 
 }  // namespace vorn::cli

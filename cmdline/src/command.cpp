@@ -1,75 +1,76 @@
 #include "cmdline/command.hpp"
 
 #include <algorithm>
+#include <memory>
 
 namespace cmdline {
 
-Command::Command(std::string_view name, std::pmr::memory_resource* memory)
-    : name_(name), aliases_(memory), args_(memory), groups_(memory), subcommands_(memory) {}
-
-Command& Command::about(std::string_view text) & {
+Command& Command::about(std::string_view text) {
   about_ = text;
   return *this;
 }
 
-Command& Command::version(std::string_view text) & {
+Command& Command::version(std::string_view text) {
   version_ = text;
   return *this;
 }
 
-Command& Command::hidden() & {
+Command& Command::hidden() {
   hidden_ = true;
   return *this;
 }
 
-Command& Command::hidden_alias(std::string_view alias) & {
-  aliases_.push_back(alias);
+Command& Command::hidden_alias(std::string_view alias) {
+  aliases_ = arena_->concat(aliases_, std::span(&alias, 1));
   return *this;
 }
 
-Command& Command::help_when_empty() & {
+Command& Command::help_when_empty() {
   help_when_empty_ = true;
   return *this;
 }
 
-Command& Command::subcommand_required() & {
+Command& Command::subcommand_required() {
   subcommand_required_ = true;
   return *this;
 }
 
-Command& Command::arg(const Arg& arg) & {
-  args_.push_back(arg);
+Command& Command::arg(const Arg& arg) {
+  args_ = arena_->concat(args_, std::span(&arg, 1));
   return *this;
 }
 
-Command& Command::args(std::initializer_list<Arg> args) & {
-  args_.insert(args_.end(), args.begin(), args.end());
+Command& Command::args(std::initializer_list<Arg> args) {
+  args_ = arena_->concat(args_, std::span(args));
   return *this;
 }
 
-Command& Command::group(std::string_view id, std::initializer_list<std::string_view> members) & {
-  groups_.push_back(ArgGroup{id, std::pmr::vector<std::string_view>(members, memory()), true, false});
+Command& Command::group(std::string_view id, std::initializer_list<std::string_view> members,
+                        GroupMembers multiple, GroupPresence presence) {
+  const ArgGroup group{id, arena_->concat<std::string_view>({}, members), multiple, presence};
+  groups_ = arena_->concat(groups_, std::span(&group, 1));
   return *this;
 }
 
-Command& Command::grouped_args(std::string_view group_id, std::initializer_list<Arg> args) & {
+Command& Command::grouped_args(std::string_view group_id, std::initializer_list<Arg> args) {
   this->args(args);
-  std::pmr::vector<std::string_view> members(memory());
-  members.reserve(args.size());
-  for (const Arg& arg : args) members.push_back(arg.id());
-  groups_.push_back(ArgGroup{group_id, std::move(members), true, false});
+  // The members are the ids of the arguments just added, in their order.
+  std::string_view* ids = arena_->allocate<std::string_view>(args.size());
+  for (std::size_t i = 0; i < args.size(); ++i) std::construct_at(ids + i, args.begin()[i].id());
+  const std::span<const std::string_view> members(ids, args.size());
+  const ArgGroup group{group_id, members};
+  groups_ = arena_->concat(groups_, std::span(&group, 1));
   return *this;
 }
 
-Command& Command::subcommand(Command&& sub) & {
-  subcommands_.push_back(std::move(sub));
+Command& Command::subcommand(const Command& sub) {
+  subcommands_ = arena_->concat(subcommands_, std::span(&sub, 1));
   return *this;
 }
 
 const Command* Command::find_subcommand(std::string_view word) const {
   for (const Command& sub : subcommands_) {
-    if (sub.name_ == word) return &sub;
-    if (std::ranges::find(sub.aliases_, word) != sub.aliases_.end()) return &sub;
+    if (sub.name_ == word || std::ranges::find(sub.aliases_, word) != sub.aliases_.end()) return &sub;
   }
   return nullptr;
 }

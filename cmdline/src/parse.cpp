@@ -273,7 +273,7 @@ MaybeError Parser::check_groups(const Level& level) const {
   const Command& command = level.command;
   const auto args = command.args();
   for (const ArgGroup& group : command.groups()) {
-    if (group.multiple && !group.required) continue;
+    if (group.multiple == GroupMembers::Several && group.presence == GroupPresence::Optional) continue;
     const Arg* first = nullptr;   // the member given earliest
     const Arg* second = nullptr;  // the member given next
     for (std::string_view id : group.members) {
@@ -288,7 +288,7 @@ MaybeError Parser::check_groups(const Level& level) const {
         }
       }
     }
-    if (group.required && first == nullptr) {
+    if (group.presence == GroupPresence::Required && first == nullptr) {
       std::string names;
       for (std::string_view id : group.members) {
         for (const Arg& arg : args) {
@@ -300,7 +300,7 @@ MaybeError Parser::check_groups(const Level& level) const {
       return fail(command, ErrorKind::ArgumentMissing,
                   "the following required arguments were not provided: <" + names + ">");
     }
-    if (!group.multiple && second != nullptr) {
+    if (group.multiple == GroupMembers::AtMostOne && second != nullptr) {
       return fail(command, ErrorKind::ArgumentConflict,
                   "the argument '" + detail::arg_display(*second) + "' cannot be used with '" +
                       detail::arg_display(*first) + "'");

@@ -31,7 +31,8 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The help of the command reached by `path`, as shown for the program "vorn".
 std::string help_of(const std::vector<std::string_view>& path) {
-  const auto root = vorn::cli::build_command();
+  cmdline::Arena arena;
+  const auto root = vorn::cli::build_command(arena);
   const cmdline::Command* command = &root;
   std::string shown = "vorn";
   for (const auto word : path) {

@@ -30,15 +30,15 @@ namespace {
 
 TEST(Allocation, SuccessfulParseUsesOnlyItsArena) {
   alignas(std::max_align_t) std::array<std::byte, 64 * 1024> buffer;
-  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size(), std::pmr::null_memory_resource());
-  const Command root = test_tree(&arena);
+  Arena arena(buffer);
+  const Command root = test_tree(arena);
   // Short values fit in a std::string without a heap block and no path is given;
   // the long program name would allocate if a message were built.
   const std::vector<std::string> args{"/usr/bin/a-program-with-a-long-name", "leaf", "-a", "id", "--timeout", "7", "-c", "+3",
                                       "mode", "w1", "w2"};
 
   const std::size_t before = global_allocations.load();
-  auto result = parse(root, args, &arena);
+  auto result = parse(root, args, arena.resource());
   const std::size_t after = global_allocations.load();
 
   ASSERT_TRUE(result) << result.error().message();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_tree.hpp"
+#include "test_arena.hpp"
 
 namespace cmdline::testing {
 namespace {
@@ -149,36 +150,39 @@ TEST(Errors, LevelIsFinishedInOrder) {
   EXPECT_EQ(parse_words(root, {"live", "--"}).error().kind(), ErrorKind::HelpOnEmpty);
   EXPECT_EQ(parse_words(root, {"--"}).error().kind(), ErrorKind::HelpOnEmpty);
   // A required subcommand that is missing once something was given.
-  Command root2 = Command("prog").subcommand_required().arg(Arg::flag("x").long_name("x")).subcommand(Command("a"));
+  Command root2 = Command("prog", test_arena()).subcommand_required().arg(Arg::flag("x").long_name("x")).subcommand(Command("a", test_arena()));
   const auto result = parse(root2, std::vector<std::string>{"bin/tool", "--x"});
   EXPECT_EQ(result.error().kind(), ErrorKind::NoSubcommand);
   EXPECT_EQ(result.error().message(), "'tool' requires a subcommand but none was provided");
   EXPECT_EQ(result.error().usage(), "Usage: tool [OPTIONS] <COMMAND>");
   // Missing required arguments are all named, before a missing subcommand.
-  Command root3 = Command("prog").subcommand_required().args({
+  Command root3 = Command("prog", test_arena()).subcommand_required().args({
       Arg::positional("a").required(),
       Arg::option("b").long_name("b").required(),
       Arg::positional("c").required().trailing(),
-  }).subcommand(Command("s"));
+  }).subcommand(Command("s", test_arena()));
   EXPECT_EQ(parse(root3, std::vector<std::string>{"prog"}).error().message(),
             "the following required arguments were not provided: <A>, --b <B>, <C>...");
   // A level is finished before its subcommand's words are read.
   EXPECT_EQ(parse(root3, std::vector<std::string>{"prog", "s", "--bogus"}).error().kind(), ErrorKind::ArgumentMissing);
 }
 
-// The builder makes only non-exclusive, optional groups; the parser must
-// still enforce the others, so these tests set the two marks directly.
-Command with_group_marks(bool multiple, bool required) {
-  Command root = test_tree();
-  const Command& pick = *root.find_subcommand("pick");
-  auto& group = const_cast<ArgGroup&>(pick.groups().front());
-  group.multiple = multiple;
-  group.required = required;
-  return root;
+// A program whose one subcommand has a group of three switches with the
+// given rules.
+Command with_colour_group(GroupMembers multiple, GroupPresence presence) {
+  Arena& arena = test_arena();
+  return Command("prog", arena).subcommand(
+      Command("pick", arena)
+          .args({
+              Arg::flag("red").long_name("red"),
+              Arg::flag("blue").long_name("blue"),
+              Arg::option("shade").long_name("shade"),
+          })
+          .group("Colour", {"red", "blue", "shade"}, multiple, presence));
 }
 
 TEST(Errors, GroupsAreEnforced) {
-  const Command exclusive = with_group_marks(false, false);
+  const Command exclusive = with_colour_group(GroupMembers::AtMostOne, GroupPresence::Optional);
   EXPECT_EQ(render(exclusive, parse_words(exclusive, {"pick", "--blue"})), "prog() pick(red=false blue=true)");
   EXPECT_EQ(render(exclusive, parse_words(exclusive, {"pick"})), "prog() pick(red=false blue=false)");
   const auto conflict = parse_words(exclusive, {"pick", "--shade", "s", "--blue", "--red"});
@@ -186,7 +190,7 @@ TEST(Errors, GroupsAreEnforced) {
   EXPECT_EQ(conflict.error().message(), "the argument '--blue' cannot be used with '--shade <SHADE>'");
   EXPECT_EQ(conflict.error().usage(), "Usage: prog pick [OPTIONS]");
 
-  const Command required = with_group_marks(true, true);
+  const Command required = with_colour_group(GroupMembers::Several, GroupPresence::Required);
   EXPECT_EQ(render(required, parse_words(required, {"pick", "--red", "--blue"})), "prog() pick(red=true blue=true)");
   const auto missing = parse_words(required, {"pick"});
   EXPECT_EQ(missing.error().kind(), ErrorKind::ArgumentMissing);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "test_tree.hpp"
+#include "test_arena.hpp"
 
 namespace cmdline::testing {
 namespace {
@@ -153,7 +154,7 @@ TEST(Help, HelpIsOnlyBuiltInWhereThereAreSubcommands) {
   const Command root = test_tree();
   EXPECT_EQ(render(root, parse_words(root, {"send", "help"})), R"(prog() send(target="help" deferred=false))");
   // A real subcommand called help takes the place of the built-in one.
-  Command own = Command("prog").subcommand(Command("help").about("Our own help"));
+  Command own = Command("prog", test_arena()).subcommand(Command("help", test_arena()).about("Our own help"));
   EXPECT_EQ(render(own, parse(own, std::vector<std::string>{"prog", "help"})), "prog() help()");
 }
 
@@ -162,7 +163,7 @@ TEST(Help, UsageLines) {
   EXPECT_EQ(render_usage(root, "prog"), "Usage: prog [COMMAND]");
   EXPECT_EQ(render_usage(*root.find_subcommand("mixed"), "prog mixed"), "Usage: prog mixed [FIRST] [COMMAND]");
   EXPECT_EQ(render_usage(*root.find_subcommand("types"), "x types"), "Usage: x types [OPTIONS]");
-  const Command lists = Command("l").args({Arg::positional("files").required().trailing()});
+  const Command lists = Command("l", test_arena()).args({Arg::positional("files").required().trailing()});
   EXPECT_EQ(render_usage(lists, "l"), "Usage: l <FILES>...");
   EXPECT_EQ(render_help(lists, "l"), "Usage: l <FILES>...\n\nArguments:\n  <FILES>...\n\nOptions:\n  -h, --help  Print help\n");
   EXPECT_EQ(render_version(root), "prog 1.2.3\n");

@@ -4,13 +4,13 @@
 
 namespace cmdline::testing {
 
-Command test_tree(std::pmr::memory_resource* memory) {
-  return Command("prog", memory)
+Command test_tree(Arena& arena) {
+  return Command("prog", arena)
       .about("Test program for the parser")
       .version("1.2.3")
       .help_when_empty()
       .subcommands(
-          Command("send", memory)
+          Command("send", arena)
               .about("Send a message")
               .hidden_alias("deliver")
               .args({
@@ -19,7 +19,7 @@ Command test_tree(std::pmr::memory_resource* memory) {
                   Arg::option("reply_to").long_name("reply-to").value_name("REPLY_TO").help("Answer this message"),
                   Arg::flag("deferred").long_name("deferred").short_name('d').help("Deliver later"),
               }),
-          Command("types", memory)
+          Command("types", arena)
               .about("One switch per value type")
               .args({
                   Arg::option("text").long_name("text"),
@@ -27,7 +27,7 @@ Command test_tree(std::pmr::memory_resource* memory) {
                   Arg::option("small").long_name("small").type(ValueType::U32),
                   Arg::option("file").long_name("file").type(ValueType::Path),
               }),
-          Command("leaf", memory)
+          Command("leaf", arena)
               .about("Every kind of argument")
               .args({
                   Arg::positional("id").required().help("The identifier"),
@@ -40,20 +40,20 @@ Command test_tree(std::pmr::memory_resource* memory) {
                   Arg::option("count").short_name('c').type(ValueType::U32).help("How many"),
                   Arg::option("file").long_name("file").type(ValueType::Path),
               }),
-          Command("live", memory)
+          Command("live", arena)
               .about("Live subcommands")
               .subcommand_required()
               .help_when_empty()
               .subcommands(
-                  Command("start", memory).about("Start an agent").arg(Arg::positional("name").required()),
-                  Command("stop", memory).about("Stop an agent").arg(Arg::flag("force").long_name("force").short_name('f')),
-                  Command("secret", memory).about("Hidden live command").hidden()),
-          Command("hook", memory).about("Hidden hook handler").hidden(),
-          Command("mixed", memory)
+                  Command("start", arena).about("Start an agent").arg(Arg::positional("name").required()),
+                  Command("stop", arena).about("Stop an agent").arg(Arg::flag("force").long_name("force").short_name('f')),
+                  Command("secret", arena).about("Hidden live command").hidden()),
+          Command("hook", arena).about("Hidden hook handler").hidden(),
+          Command("mixed", arena)
               .about("A positional before subcommands")
               .arg(Arg::positional("first"))
-              .subcommand(Command("sub", memory).about("Nested")),
-          Command("pick", memory)
+              .subcommand(Command("sub", arena).about("Nested")),
+          Command("pick", arena)
               .about("Choose one colour")
               .grouped_args("Colour", {
                   Arg::flag("red").long_name("red"),

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "cmdline/cmdline.hpp"
+#include "test_arena.hpp"
 
 namespace cmdline::testing {
 
 // prog: send (hidden alias deliver), types, leaf, live {start, stop, secret
 // (hidden)}, hook (hidden), mixed {sub}, pick; see test_tree.cpp.
-Command test_tree(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+Command test_tree(Arena& arena = test_arena());
 
 // Parses "prog" followed by `words` against `root`.
 std::expected<Matches, ParseError> parse_words(const Command& root, const std::vector<std::string>& words);

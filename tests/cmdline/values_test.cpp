@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "test_tree.hpp"
+#include "test_arena.hpp"
 
 namespace cmdline::testing {
 namespace {
@@ -78,7 +79,7 @@ TEST(Values, EachTypeAcceptsAndRefuses) {
 }
 
 TEST(Values, PositionalsAndListsConvertEachWord) {
-  Command root = Command("prog").subcommand(Command("nums").args({
+  Command root = Command("prog", test_arena()).subcommand(Command("nums", test_arena()).args({
       Arg::positional("one").type(ValueType::U32).required(),
       Arg::positional("rest").type(ValueType::U64).trailing(),
   }));
@@ -92,7 +93,7 @@ TEST(Values, DefaultsGoThroughTheirType) {
   const Command root = test_tree();
   EXPECT_EQ(render(root, parse_words(root, {"leaf", "x"})), R"(prog() leaf(id="x" mode="listen" timeout=500 all=false))");
 
-  Command bad = Command("prog").arg(Arg::option("wait").long_name("wait").type(ValueType::U64).default_value("soon"));
+  Command bad = Command("prog", test_arena()).arg(Arg::option("wait").long_name("wait").type(ValueType::U64).default_value("soon"));
   const auto result = parse(bad, std::vector<std::string>{"prog"});
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().kind(), ErrorKind::BadNumber);

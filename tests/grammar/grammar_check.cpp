@@ -96,7 +96,7 @@ void check_groups(const Command& command, const std::string& path, Problems& pro
     if (!std::ranges::equal(group.members, ids)) {
       problems.push_back(path + ": group " + quoted(group.id) + " does not list the argument ids in order");
     }
-    if (!group.multiple || group.required) {
+    if (group.multiple != cmdline::GroupMembers::Several || group.presence != cmdline::GroupPresence::Optional) {
       problems.push_back(path + ": group " + quoted(group.id) + " restricts its members");
     }
   }
@@ -105,8 +105,8 @@ void check_groups(const Command& command, const std::string& path, Problems& pro
 // The error of parsing a command that holds only `arg`, given nothing: the
 // parser then converts the default through the argument's type.
 std::optional<cmdline::ParseError> default_error(const Arg& arg) {
-  Command probe("probe");
-  probe.arg(arg);
+  cmdline::Arena arena;
+  const Command probe = Command("probe", arena).arg(arg);
   const std::vector<std::string> args{"probe"};
   auto matches = cmdline::parse(probe, args);
   if (matches) return std::nullopt;

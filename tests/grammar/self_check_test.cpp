@@ -9,6 +9,7 @@
 
 #include "grammar_check.hpp"
 #include "vorn/grammar.hpp"
+#include "test_arena.hpp"
 
 namespace {
 
@@ -35,11 +36,11 @@ Problems model_problems(const Command& root) {
 }
 
 TEST(GrammarSelfCheck, StructureIsConsistent) {
-  EXPECT_THAT(structure_problems(vorn::cli::build_command()), IsEmpty());
+  EXPECT_THAT(structure_problems(vorn::cli::build_command(test_arena())), IsEmpty());
 }
 
 TEST(GrammarSelfCheck, DefinitionsAgreeWithTheModel) {
-  EXPECT_THAT(model_problems(vorn::cli::build_command()), IsEmpty());
+  EXPECT_THAT(model_problems(vorn::cli::build_command(test_arena())), IsEmpty());
 }
 
 struct BrokenTree {
@@ -60,50 +61,50 @@ TEST_P(StructureCheckCatches, ItsFault) {
 
 const BrokenTree structure_faults[] = {
     {"alias_clashes_with_name",
-     [] { return Command("vorn").subcommands(Command("send").hidden_alias("ring"), Command("ring")); },
+     [] { return Command("vorn", test_arena()).subcommands(Command("send", test_arena()).hidden_alias("ring"), Command("ring", test_arena())); },
      "vorn: subcommand word `ring` used twice"},
     {"subcommand_named_help",
-     [] { return Command("vorn").subcommands(Command("help")); },
+     [] { return Command("vorn", test_arena()).subcommands(Command("help", test_arena())); },
      "shadows the built-in `help`"},
     {"duplicate_id",
-     [] { return Command("vorn").args({Arg::positional("id").value_name("ID"), Arg::flag("id").long_name("id")}); },
+     [] { return Command("vorn", test_arena()).args({Arg::positional("id").value_name("ID"), Arg::flag("id").long_name("id")}); },
      "argument id `id` used twice"},
     {"switch_shadows_help",
-     [] { return Command("vorn").args({Arg::flag("h").long_name("h").short_name('h')}); },
+     [] { return Command("vorn", test_arena()).args({Arg::flag("h").long_name("h").short_name('h')}); },
      "short switch -h used twice"},
     {"switch_not_spelled_after_id",
-     [] { return Command("vorn").args({Arg::flag("reply_to").long_name("reply_to")}); },
+     [] { return Command("vorn", test_arena()).args({Arg::flag("reply_to").long_name("reply_to")}); },
      "switch of `reply_to` is not --reply-to"},
     {"required_after_optional",
      [] {
-       return Command("vorn").args({Arg::positional("a").value_name("A"),
+       return Command("vorn", test_arena()).args({Arg::positional("a").value_name("A"),
                                     Arg::positional("b").value_name("B").required()});
      },
      "required positional `b` follows an optional one"},
     {"trailing_not_last",
      [] {
-       return Command("vorn").args({Arg::positional("a").value_name("A").trailing(),
+       return Command("vorn", test_arena()).args({Arg::positional("a").value_name("A").trailing(),
                                     Arg::positional("b").value_name("B")});
      },
      "positional `b` follows a trailing list"},
     {"group_out_of_order",
      [] {
-       return Command("vorn")
+       return Command("vorn", test_arena())
            .args({Arg::positional("a").value_name("A"), Arg::positional("b").value_name("B")})
            .group("G", {"b", "a"});
      },
      "group `G` does not list the argument ids in order"},
     {"value_name_not_upper_id",
-     [] { return Command("vorn").args({Arg::positional("self_id").value_name("SELF")}); },
+     [] { return Command("vorn", test_arena()).args({Arg::positional("self_id").value_name("SELF")}); },
      "`self_id` has value name `SELF`"},
     {"default_refused_by_type",
      [] {
-       return Command("vorn").args(
+       return Command("vorn", test_arena()).args(
            {Arg::option("timeout").long_name("timeout").value_name("TIMEOUT").type(ValueType::U64).default_value("5s")});
      },
      "`timeout` has a default its type refuses"},
     {"fault_in_nested_command",
-     [] { return Command("vorn").subcommands(Command("live").subcommands(Command("x"), Command("x"))); },
+     [] { return Command("vorn", test_arena()).subcommands(Command("live", test_arena()).subcommands(Command("x", test_arena()), Command("x", test_arena()))); },
      "vorn live: subcommand word `x` used twice"},
 };
 
@@ -120,7 +121,7 @@ Command rebuilt(const Command& original, Command shell, const std::function<void
 
 // The real root with its list of subcommands edited.
 Command edited_root(const std::function<void(std::vector<Command>&)>& edit) {
-  return rebuilt(vorn::cli::build_command(), Command("vorn").group("Cli"), edit);
+  return rebuilt(vorn::cli::build_command(test_arena()), Command("vorn", test_arena()).group("Cli"), edit);
 }
 
 Command& named(std::vector<Command>& subs, std::string_view name) {
@@ -143,12 +144,12 @@ const BrokenTree model_faults[] = {
      [] { return edited_root([](auto& subs) { subs.pop_back(); }); },
      "vorn: no definition for `_echo-commune`"},
     {"subcommand_without_variant",
-     [] { return edited_root([](auto& subs) { subs.emplace_back("extra"); }); },
+     [] { return edited_root([](auto& subs) { subs.emplace_back("extra", test_arena()); }); },
      "vorn: definition `extra` has no model variant"},
     {"field_type_differs",
      [] {
        return edited_root([](auto& subs) {
-         named(subs, "setup") = Command("setup").grouped_args(
+         named(subs, "setup") = Command("setup", test_arena()).grouped_args(
              "Setup", {Arg::positional("id").value_name("ID").required(),
                        Arg::positional("mode").value_name("MODE").type(ValueType::U64).default_value("1")});
        });
@@ -157,7 +158,7 @@ const BrokenTree model_faults[] = {
     {"argument_order_differs",
      [] {
        return edited_root([](auto& subs) {
-         named(subs, "reply") = Command("reply").grouped_args(
+         named(subs, "reply") = Command("reply", test_arena()).grouped_args(
              "Reply", {Arg::positional("my_id").value_name("MY_ID"), Arg::positional("sender").value_name("SENDER")});
        });
      },
@@ -165,14 +166,14 @@ const BrokenTree model_faults[] = {
     {"optional_field_required",
      [] {
        return edited_root([](auto& subs) {
-         named(subs, "reboot") = Command("reboot").grouped_args("Reboot", {Arg::positional("id").value_name("ID").required()});
+         named(subs, "reboot") = Command("reboot", test_arena()).grouped_args("Reboot", {Arg::positional("id").value_name("ID").required()});
        });
      },
      "vorn reboot: `id` is never absent but its field is optional"},
     {"list_field_not_trailing",
      [] {
        return edited_root([](auto& subs) {
-         named(subs, "new-alarm") = Command("new-alarm").grouped_args(
+         named(subs, "new-alarm") = Command("new-alarm", test_arena()).grouped_args(
              "NewAlarm", {Arg::positional("self_id").value_name("SELF_ID").required(),
                           Arg::positional("time_spec").value_name("TIME_SPEC").required(),
                           Arg::option("message_file").long_name("message-file").value_name("MESSAGE_FILE").type(ValueType::Path),
@@ -183,26 +184,26 @@ const BrokenTree model_faults[] = {
     {"field_without_argument",
      [] {
        return edited_root([](auto& subs) {
-         named(subs, "stop") = Command("stop").grouped_args("Stop", {Arg::positional("id").value_name("ID")});
+         named(subs, "stop") = Command("stop", test_arena()).grouped_args("Stop", {Arg::positional("id").value_name("ID")});
        });
      },
      "vorn stop: no argument for field `all`"},
     {"group_misnamed",
      [] {
        return edited_root([](auto& subs) {
-         named(subs, "list") = Command("list").grouped_args("Online", {Arg::flag("online").long_name("online")});
+         named(subs, "list") = Command("list", test_arena()).grouped_args("Online", {Arg::flag("online").long_name("online")});
        });
      },
      "vorn list: does not declare exactly the group `List`"},
     {"fieldless_variant_with_group",
-     [] { return edited_root([](auto& subs) { named(subs, "whoami") = Command("whoami").group("Whoami"); }); },
+     [] { return edited_root([](auto& subs) { named(subs, "whoami") = Command("whoami", test_arena()).group("Whoami"); }); },
      "vorn whoami: field-less variant `Whoami` declares a group"},
     {"nested_union_fault",
      [] {
        return edited_root([](auto& subs) {
          Command& live = named(subs, "live");
-         live = rebuilt(live, Command("live").group("Live"), [](auto& live_subs) {
-           named(live_subs, "pick-spec") = Command("pick-spec").grouped_args(
+         live = rebuilt(live, Command("live", test_arena()).group("Live"), [](auto& live_subs) {
+           named(live_subs, "pick-spec") = Command("pick-spec", test_arena()).grouped_args(
                "PickSpec", {Arg::option("resolve").long_name("resolve").value_name("RESOLVE").type(ValueType::U64)});
          });
        });

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <expected>
-#include <memory_resource>
 #include <string_view>
 
 #include "cmdline/command.hpp"
@@ -15,8 +14,8 @@
 namespace vorn::cli {
 
 // The root command `vorn` with all its subcommands and arguments, built
-// afresh in `memory` on every call.
-cmdline::Command build_command(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+// afresh in `arena` on every call; it lives as long as the arena.
+cmdline::Command build_command(cmdline::Arena& arena);
 
 // True exactly for the 28 top-level subcommand names (case-sensitive; aliases
 // are not names).

@@ -1,19 +1,19 @@
 // Declarative definitions of commands and their arguments.
 //
 // A definition is plain data: texts are `std::string_view`s that must outlive
-// the definition (string literals in practice), and every container draws its
-// memory from the `std::pmr::memory_resource` the command was created with, so
-// a caller that rebuilds a whole command tree per parse can place it in one
-// arena and free it at once.
+// it (string literals in practice), and every list it holds lives in an Arena
+// that releases it all at once. Commands are therefore cheap to build, copy
+// and drop, which matters to callers that rebuild a whole tree per parse.
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <memory_resource>
 #include <span>
 #include <string_view>
-#include <utility>
-#include <vector>
+#include <type_traits>
 
 namespace cmdline {
 
@@ -84,72 +84,94 @@ class Arg {
   bool trailing_ = false;
 };
 
-// A named set of argument ids. `multiple`: several members may be given at
-// once (otherwise ArgumentConflict); `required`: at least one must be given
-// (otherwise ArgumentMissing).
+// Memory that definitions are built in. A Command draws every list it holds
+// from an Arena and never frees it; the Arena releases everything at once when
+// it is destroyed, so it must outlive the commands built in it. It starts in
+// an optional caller buffer (a stack array, say) and continues on the heap.
+// Not thread-safe: one Arena per thread.
+class Arena {
+ public:
+  Arena() = default;
+  explicit Arena(std::span<std::byte> initial) : resource_(initial.data(), initial.size()) {}
+  Arena(const Arena&) = delete;
+  Arena& operator=(const Arena&) = delete;
+
+  // The same memory as a resource, for containers such as Matches.
+  std::pmr::memory_resource* resource() { return &resource_; }
+
+  // Uninitialised room for `n` objects of a trivial type.
+  template <class T>
+  T* allocate(std::size_t n) {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    return static_cast<T*>(resource_.allocate(n * sizeof(T), alignof(T)));
+  }
+
+  // A new array holding `head` followed by `tail` (or `head` itself when
+  // `tail` is empty).
+  template <class T>
+  std::span<const T> concat(std::span<const T> head, std::type_identity_t<std::span<const T>> tail) {
+    if (tail.empty()) return head;
+    T* out = allocate<T>(head.size() + tail.size());
+    std::uninitialized_copy(tail.begin(), tail.end(), std::uninitialized_copy(head.begin(), head.end(), out));
+    return {out, head.size() + tail.size()};
+  }
+
+ private:
+  std::pmr::monotonic_buffer_resource resource_;
+};
+
+// How many members of a group may be given together.
+enum class GroupMembers : std::uint8_t { Several, AtMostOne };
+// Whether a group needs one of its members.
+enum class GroupPresence : std::uint8_t { Optional, Required };
+
+// A named set of argument ids. With AtMostOne, two members given together
+// fail with ArgumentConflict; a Required group with no member given fails
+// with ArgumentMissing.
 struct ArgGroup {
   std::string_view id;
-  std::pmr::vector<std::string_view> members;
-  bool multiple = true;
-  bool required = false;
+  std::span<const std::string_view> members;
+  GroupMembers multiple = GroupMembers::Several;
+  GroupPresence presence = GroupPresence::Optional;
 };
 
 // A command: its texts and settings, its arguments in declaration order and
 // its subcommands in attachment order. Help, usage and suggestions list what
 // is visible in that order; hidden commands and hidden aliases are accepted
-// on the command line but never shown.
+// on the command line but never shown. A Command is a small value that refers
+// to its Arena: copies share the (immutable) lists, and adding to one copy
+// never changes another.
 class Command {
  public:
-  explicit Command(std::string_view name,
-                   std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+  Command(std::string_view name, Arena& arena) : arena_(&arena), name_(name) {}
 
-  // Setters chain on an lvalue (`cmd.about(..)`) and on a temporary
-  // (`return Command("send", mem).about(..)`), moving the temporary along.
-  Command& about(std::string_view text) &;
-  Command&& about(std::string_view text) && { return std::move(about(text)); }
+  Command& about(std::string_view text);
   // Gives the command `-V`/`--version`, answered with "<name> <version>".
-  Command& version(std::string_view text) &;
-  Command&& version(std::string_view text) && { return std::move(version(text)); }
-  Command& hidden() &;
-  Command&& hidden() && { return std::move(hidden()); }
-  Command& hidden_alias(std::string_view alias) &;
-  Command&& hidden_alias(std::string_view alias) && { return std::move(hidden_alias(alias)); }
+  Command& version(std::string_view text);
+  Command& hidden();
+  Command& hidden_alias(std::string_view alias);
   // A command line that gives this command nothing at all (no argument, no
   // subcommand) fails with HelpOnEmpty, the help text as its message.
-  Command& help_when_empty() &;
-  Command&& help_when_empty() && { return std::move(help_when_empty()); }
-  Command& subcommand_required() &;
-  Command&& subcommand_required() && { return std::move(subcommand_required()); }
+  Command& help_when_empty();
+  Command& subcommand_required();
 
-  Command& arg(const Arg& arg) &;
-  Command&& arg(const Arg& a) && { return std::move(arg(a)); }
-  Command& args(std::initializer_list<Arg> args) &;
-  Command&& args(std::initializer_list<Arg> a) && { return std::move(args(a)); }
-  Command& group(std::string_view id, std::initializer_list<std::string_view> members = {}) &;
-  Command&& group(std::string_view id, std::initializer_list<std::string_view> members = {}) && {
-    return std::move(group(id, members));
-  }
+  Command& arg(const Arg& arg);
+  Command& args(std::initializer_list<Arg> args);
+  Command& group(std::string_view id, std::initializer_list<std::string_view> members = {},
+                 GroupMembers multiple = GroupMembers::Several,
+                 GroupPresence presence = GroupPresence::Optional);
   // Adds `args` and a group named `group_id` whose members are exactly their
   // ids, several allowed and none required.
-  Command& grouped_args(std::string_view group_id, std::initializer_list<Arg> args) &;
-  Command&& grouped_args(std::string_view group_id, std::initializer_list<Arg> a) && {
-    return std::move(grouped_args(group_id, a));
-  }
+  Command& grouped_args(std::string_view group_id, std::initializer_list<Arg> args);
 
-  Command& subcommand(Command&& sub) &;
-  Command&& subcommand(Command&& sub) && { return std::move(subcommand(std::move(sub))); }
+  Command& subcommand(const Command& sub);
   // Attaches subcommands in order (at least one, so that `subcommands()`
   // with no argument stays the getter).
   template <class... Subs>
-  Command& subcommands(Command&& first, Subs&&... rest) & {
-    subcommands_.reserve(subcommands_.size() + 1 + sizeof...(Subs));
-    subcommand(std::move(first));
-    (subcommand(std::forward<Subs>(rest)), ...);
+  Command& subcommands(const Command& first, const Subs&... rest) {
+    const Command all[] = {first, rest...};
+    subcommands_ = arena_->concat(subcommands(), std::span<const Command>(all));
     return *this;
-  }
-  template <class... Subs>
-  Command&& subcommands(Command&& first, Subs&&... rest) && {
-    return std::move(subcommands(std::move(first), std::forward<Subs>(rest)...));
   }
 
   std::string_view name() const { return name_; }
@@ -172,19 +194,21 @@ class Command {
   // The n-th positional (0-based), or null.
   const Arg* positional(std::size_t n) const;
 
-  std::pmr::memory_resource* memory() const { return args_.get_allocator().resource(); }
-
  private:
+  Arena* arena_;
   std::string_view name_;
   std::string_view about_;
   std::string_view version_;
+  std::span<const std::string_view> aliases_;
+  std::span<const Arg> args_;
+  std::span<const ArgGroup> groups_;
+  std::span<const Command> subcommands_;
   bool hidden_ = false;
   bool help_when_empty_ = false;
   bool subcommand_required_ = false;
-  std::pmr::vector<std::string_view> aliases_;
-  std::pmr::vector<Arg> args_;
-  std::pmr::vector<ArgGroup> groups_;
-  std::pmr::vector<Command> subcommands_;
 };
+
+static_assert(std::is_trivially_copyable_v<Command> && std::is_trivially_destructible_v<Command>,
+              "a definition is dropped with its arena, without destructors");
 
 }  // namespace cmdline
