@@ -7,9 +7,11 @@
 namespace {
 
 std::atomic<std::size_t> allocations{0};
+std::atomic<std::size_t> bytes{0};
 
 void* allocate(std::size_t size, std::size_t alignment) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  bytes.fetch_add(size, std::memory_order_relaxed);
   if (size == 0) size = 1;
   void* p = alignment <= alignof(std::max_align_t)
                 ? std::malloc(size)
@@ -23,6 +25,7 @@ void* allocate(std::size_t size, std::size_t alignment) {
 namespace vorn::bench {
 
 std::size_t allocation_count() { return allocations.load(std::memory_order_relaxed); }
+std::size_t allocated_bytes() { return bytes.load(std::memory_order_relaxed); }
 
 }  // namespace vorn::bench
 

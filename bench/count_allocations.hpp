@@ -8,5 +8,7 @@ namespace vorn::bench {
 
 // The number of global operator new calls since the program started.
 std::size_t allocation_count();
+// The bytes those calls asked for.
+std::size_t allocated_bytes();
 
 }  // namespace vorn::bench

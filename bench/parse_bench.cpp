@@ -118,14 +118,37 @@ void BM_RootHelp(benchmark::State& state) {
 }
 BENCHMARK(BM_RootHelp);
 
+// Runs parse_command_line on `args` for the benchmark's iterations and
+// reports the heap bytes per call beside the time, for the complexity report.
+void parse_growing(benchmark::State& state, const std::vector<std::string>& args) {
+  const std::size_t before = vorn::bench::allocated_bytes();
+  for (auto _ : state) benchmark::DoNotOptimize(vorn::cli::parse_command_line(args));
+  state.counters["heap_bytes_per_call"] = benchmark::Counter(
+      static_cast<double>(vorn::bench::allocated_bytes() - before) / static_cast<double>(state.iterations()));
+  state.SetComplexityN(state.range(0));
+}
+
 // A parse as the number of words in a trailing list grows.
 void BM_TrailingList(benchmark::State& state) {
   std::vector<std::string> args{"vorn", "live", "context-save", "selfid"};
   for (std::int64_t i = 0; i < state.range(0); ++i) args.push_back("w" + std::to_string(i));
-  for (auto _ : state) benchmark::DoNotOptimize(vorn::cli::parse_command_line(args));
-  state.SetComplexityN(state.range(0));
+  parse_growing(state, args);
 }
 BENCHMARK(BM_TrailingList)->RangeMultiplier(4)->Range(16, 1 << 16)->Complexity(benchmark::oN);
+
+// One value word of growing length (up to 16 MiB).
+void BM_LongWord(benchmark::State& state) {
+  parse_growing(state, {"vorn", "send", std::string(static_cast<std::size_t>(state.range(0)), 'x')});
+}
+BENCHMARK(BM_LongWord)->RangeMultiplier(8)->Range(1 << 10, 1 << 24)->Complexity(benchmark::oN);
+
+// A growing run of `help` words: an error or a help text, never deep recursion.
+void BM_HelpWords(benchmark::State& state) {
+  std::vector<std::string> args{"vorn"};
+  args.insert(args.end(), static_cast<std::size_t>(state.range(0)), "help");
+  parse_growing(state, args);
+}
+BENCHMARK(BM_HelpWords)->RangeMultiplier(8)->Range(8, 1 << 15)->Complexity();
 
 // Parses the conformance vectors `rounds` times; returns non-zero when a
 // result is not what the suite expects (42 commands and one error).
