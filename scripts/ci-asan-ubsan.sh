@@ -2,10 +2,6 @@
 # Builds everything but the benchmarks with AddressSanitizer and
 # UndefinedBehaviorSanitizer (g++) and runs every test; the first report of
 # either sanitizer ends the test that triggered it with a failure.
-# g++ 12's may-be-uninitialized analysis gives false alarms inside the
-# standard library (<regex>, <functional>) once sanitizer code is inlined, so
-# that one warning is off in sanitizer builds; every other warning stays an
-# error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +9,6 @@ build=build-ci-asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=g++ -DVORN_SANITIZE=address,undefined \
-  -DCMAKE_CXX_FLAGS=-Wno-maybe-uninitialized -DVORN_BUILD_BENCHMARKS=OFF
+  -DVORN_BUILD_BENCHMARKS=OFF
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j2

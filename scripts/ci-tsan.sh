@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Builds the reliability tests with ThreadSanitizer (g++) and runs the test
 # that parses on many threads at once; a reported data race fails it.
-# (-Wno-maybe-uninitialized: see ci-asan-ubsan.sh.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-ci-tsan
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=g++ -DVORN_SANITIZE=thread \
-  -DCMAKE_CXX_FLAGS=-Wno-maybe-uninitialized -DVORN_BUILD_BENCHMARKS=OFF
+  -DVORN_BUILD_BENCHMARKS=OFF
 cmake --build "$build" --target reliability_tests
 ctest --test-dir "$build" --output-on-failure -R '^ConcurrentParse\.' --no-tests=error

@@ -40,11 +40,26 @@ double jaro_similarity(std::string_view a, std::string_view b) {
   return (m / static_cast<double>(a.size()) + m / static_cast<double>(b.size()) + (m - transpositions) / m) / 3.0;
 }
 
+namespace {
+
+// The highest Jaro similarity two texts of these lengths can have: every
+// character of the shorter one matched, none transposed.
+double jaro_bound(std::size_t a, std::size_t b) {
+  const auto [shorter, longer] = std::minmax(a, b);
+  if (longer == 0) return 1.0;
+  return (2.0 + static_cast<double>(shorter) / static_cast<double>(longer)) / 3.0;
+}
+
+}  // namespace
+
 std::optional<std::string_view> closest_name(std::string_view word,
                                              std::span<const std::string_view> candidates) {
   std::optional<std::string_view> best;
   double best_score = 0.7;
   for (std::string_view candidate : candidates) {
+    // A long mistyped word cannot resemble a short name; skip the quadratic
+    // comparison when even a perfect match could not reach the threshold.
+    if (jaro_bound(word.size(), candidate.size()) < best_score) continue;
     const double score = jaro_similarity(word, candidate);
     if (score > best_score || (!best && score >= best_score)) {
       best = candidate;

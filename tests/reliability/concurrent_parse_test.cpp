@@ -9,58 +9,17 @@
 #include <thread>
 #include <vector>
 
+#include "conformance_vectors.hpp"
 #include "vorn/cli.hpp"
 
 namespace {
 
 using Words = std::vector<std::string>;
 
-// The argument vectors of the conformance suite's 42 cases that parse; the
-// 43rd, "foobar", heads the rejected vectors below.
-const std::vector<Words> accepted_vectors = {
-    {"vorn", "setup", "testid"},
-    {"vorn", "setup", "testid", "wait"},
-    {"vorn", "poll", "myid"},
-    {"vorn", "poll", "myid", "listen", "--setup", "--live", "--psyche"},
-    {"vorn", "poll", "myid", "--session-id", "abc-123-uuid"},
-    {"vorn", "doctor"},
-    {"vorn", "doctor", "--fix"},
-    {"vorn", "send", "target", "from"},
-    {"vorn", "send", "target"},
-    {"vorn", "send", "target", "--reply-to", "myid"},
-    {"vorn", "send", "target", "from", "--deferred"},
-    {"vorn", "deliver", "target", "from"},
-    {"vorn", "ring", "target", "from"},
-    {"vorn", "ring", "target"},
-    {"vorn", "ask", "target", "from"},
-    {"vorn", "reply", "sender", "myid"},
-    {"vorn", "list"},
-    {"vorn", "stop", "myid"},
-    {"vorn", "stop", "--all"},
-    {"vorn", "cleanup-session"},
-    {"vorn", "cleanup-session", "sess123"},
-    {"vorn", "gsd-setup"},
-    {"vorn", "reboot", "myid"},
-    {"vorn", "reboot"},
-    {"vorn", "stash", "myid"},
-    {"vorn", "stash", "myid", "has_psyche"},
-    {"vorn", "session-resume"},
-    {"vorn", "live", "start", "waffle"},
-    {"vorn", "live", "start", "waffle", "--period", "600"},
-    {"vorn", "live", "stop", "myid"},
-    {"vorn", "live", "stop", "--all"},
-    {"vorn", "live", "list"},
-    {"vorn", "live", "commune", "selfid"},
-    {"vorn", "live", "commune"},
-    {"vorn", "live", "amend-signoff", "quill", "extra", "work", "done"},
-    {"vorn", "live", "pulse-wait", "120"},
-    {"vorn", "live", "list-psyches"},
-    {"vorn", "live", "context-save", "selfid", "summary", "text"},
-    {"vorn", "live", "psyche-download", "selfid"},
-    {"vorn", "live", "clear-psyche", "selfid"},
-    {"vorn", "live", "revive", "myid"},
-    {"vorn", "live", "revive", "myid", "--period", "300"},
-};
+// The argument vectors of the conformance suite; all parse but the last,
+// "foobar", which heads the rejected vectors below.
+const std::vector<Words> accepted_vectors(vorn::testing::conformance_vectors().begin(),
+                                          vorn::testing::conformance_vectors().end() - 1);
 
 // Vectors that fail, one per family of error, help and version included:
 // their messages are the longest texts the parser builds.
