@@ -5,33 +5,8 @@
 
 namespace cmdline {
 
-Command& Command::about(std::string_view text) {
-  about_ = text;
-  return *this;
-}
-
-Command& Command::version(std::string_view text) {
-  version_ = text;
-  return *this;
-}
-
-Command& Command::hidden() {
-  hidden_ = true;
-  return *this;
-}
-
 Command& Command::hidden_alias(std::string_view alias) {
   aliases_ = arena_->concat(aliases_, std::span(&alias, 1));
-  return *this;
-}
-
-Command& Command::help_when_empty() {
-  help_when_empty_ = true;
-  return *this;
-}
-
-Command& Command::subcommand_required() {
-  subcommand_required_ = true;
   return *this;
 }
 

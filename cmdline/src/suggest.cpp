@@ -1,6 +1,9 @@
 #include "cmdline/suggest.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <vector>
 
 namespace cmdline {
@@ -11,8 +14,11 @@ double jaro_similarity(std::string_view a, std::string_view b) {
   const std::size_t longest = std::max(a.size(), b.size());
   const std::size_t window = longest / 2 > 0 ? longest / 2 - 1 : 0;
 
-  std::vector<bool> a_matched(a.size(), false);
-  std::vector<bool> b_matched(b.size(), false);
+  // The match marks of names and typical words fit in a stack buffer.
+  std::array<std::byte, 512> scratch;
+  std::pmr::monotonic_buffer_resource memory(scratch.data(), scratch.size());
+  std::pmr::vector<bool> a_matched(a.size(), false, &memory);
+  std::pmr::vector<bool> b_matched(b.size(), false, &memory);
   std::size_t matches = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::size_t from = i > window ? i - window : 0;

@@ -145,15 +145,15 @@ class Command {
  public:
   Command(std::string_view name, Arena& arena) : arena_(&arena), name_(name) {}
 
-  Command& about(std::string_view text);
+  Command& about(std::string_view text) { about_ = text; return *this; }
   // Gives the command `-V`/`--version`, answered with "<name> <version>".
-  Command& version(std::string_view text);
-  Command& hidden();
+  Command& version(std::string_view text) { version_ = text; return *this; }
+  Command& hidden() { hidden_ = true; return *this; }
   Command& hidden_alias(std::string_view alias);
   // A command line that gives this command nothing at all (no argument, no
   // subcommand) fails with HelpOnEmpty, the help text as its message.
-  Command& help_when_empty();
-  Command& subcommand_required();
+  Command& help_when_empty() { help_when_empty_ = true; return *this; }
+  Command& subcommand_required() { subcommand_required_ = true; return *this; }
 
   Command& arg(const Arg& arg);
   Command& args(std::initializer_list<Arg> args);
@@ -169,8 +169,11 @@ class Command {
   // with no argument stays the getter).
   template <class... Subs>
   Command& subcommands(const Command& first, const Subs&... rest) {
-    const Command all[] = {first, rest...};
-    subcommands_ = arena_->concat(subcommands(), std::span<const Command>(all));
+    Command* out = arena_->allocate<Command>(subcommands_.size() + 1 + sizeof...(Subs));
+    Command* end = std::uninitialized_copy(subcommands_.begin(), subcommands_.end(), out);
+    end = std::uninitialized_copy_n(&first, 1, end);
+    ((end = std::uninitialized_copy_n(&rest, 1, end)), ...);
+    subcommands_ = {out, end};
     return *this;
   }
 
