@@ -101,13 +101,11 @@ struct Arms {
 // What the command offers and how its words are read, as one case arm.
 std::expected<std::string, std::string> command_arm(const Command& command, const std::string& path) {
   std::string commands;
-  bool has_help_command = false;
   for (const Command& sub : command.subcommands()) {
     if (!sub.is_hidden()) append_word(commands, sub.name());
-    has_help_command = has_help_command || sub.name() == "help";
   }
   const bool nested = !command.subcommands().empty();
-  if (nested && !has_help_command) append_word(commands, "help");
+  if (command.offers_help_command()) append_word(commands, "help");
 
   std::string switches;
   std::string valued;

@@ -13,10 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/help.hpp"
-#include "cmdline/parse.hpp"
 #include "vorn/cli.hpp"
-#include "vorn/grammar.hpp"
 
 namespace {
 
@@ -39,12 +36,9 @@ Reply reply_to(const std::vector<std::string>& args) {
     return {STDERR_FILENO, error.render(), status_usage};
   }
   if (!parsed->command) {
-    // The grammar refuses a command line that names no subcommand, so this is
-    // not expected; answer it as an empty command line is answered.
-    cmdline::Arena arena;
-    const auto root = vorn::cli::build_command(arena);
-    const auto program = cmdline::program_name(args.front(), root.name());
-    return {STDERR_FILENO, cmdline::render_help(root, program), status_usage};
+    // The grammar shows help for a command line that names no subcommand, so
+    // a parse without one is not expected; refuse it all the same.
+    return {STDERR_FILENO, "error: no subcommand was given\n", status_usage};
   }
   return {STDOUT_FILENO, vorn::cli::debug_string(*parsed->command) + '\n', status_ok};
 }

@@ -4,7 +4,7 @@
 //
 // `vorn_bench --loop=N` skips the benchmarks and parses the 43 conformance
 // vectors N times, for instruction counts under callgrind (see
-// scripts/count-instructions).
+// bench/count-instructions.sh).
 #include <benchmark/benchmark.h>
 
 #include <array>

@@ -2,8 +2,6 @@
 // argument zero "vorn", and every result is checked against the invariants
 // any caller relies on. Built with libFuzzer under clang, and with the replay
 // main under any compiler so that the saved inputs run in every test run.
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,12 +14,6 @@
 
 namespace {
 
-// Every kind a ParseError may carry, by the name to_string gives it.
-constexpr std::array<std::string_view, 14> known_kind_names = {
-    "ArgumentMissing", "NoSubcommand",  "UnknownSubcommand",  "HelpOnEmpty",   "HelpRequested",
-    "VersionRequested", "BadValue",     "BadText",            "BadNumber",     "UnexpectedArgument",
-    "UnknownSwitch",   "MissingValue",  "UnexpectedValue",    "ArgumentConflict",
-};
 
 // Stops the run with a message; unlike assert it stays active in release
 // builds, where the replay runs.
@@ -58,7 +50,9 @@ void check_cli(const vorn::cli::Cli& cli) {
 
 void check_error(const vorn::cli::ParseError& error) {
   const std::string_view name = vorn::cli::to_string(error.kind());
-  if (std::ranges::find(known_kind_names, name) == known_kind_names.end()) violated("the error kind is a known one", name);
+  // to_string names every enumerator (the compiler checks the switch); only a
+  // value outside the enum comes back as "Unknown".
+  if (name == "Unknown") violated("the error kind is a known one", name);
   if (error.render().empty()) violated("the rendered error is not empty", name);
 }
 

@@ -6,64 +6,17 @@
 // renders as `\xNN` and decoding resumes at the byte after it.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include <unicode/uchar.h>
 
+#include "cmdline/utf8.hpp"
+
 namespace vorn::cli::quoting {
-
-struct Decoded {
-  char32_t code_point;
-  std::size_t length;
-};
-
-// The well-formed multi-byte sequences, by lead byte: their length and the
-// range allowed for the second byte (later bytes are always 0x80..0xBF). The
-// narrowed second-byte ranges exclude overlong forms, surrogates and code
-// points above U+10FFFF.
-struct LeadRange {
-  unsigned char first, last;
-  std::size_t length;
-  unsigned char second_min, second_max;
-};
-
-inline constexpr std::array<LeadRange, 8> lead_ranges{{
-    {0xC2, 0xDF, 2, 0x80, 0xBF},
-    {0xE0, 0xE0, 3, 0xA0, 0xBF},
-    {0xE1, 0xEC, 3, 0x80, 0xBF},
-    {0xED, 0xED, 3, 0x80, 0x9F},
-    {0xEE, 0xEF, 3, 0x80, 0xBF},
-    {0xF0, 0xF0, 4, 0x90, 0xBF},
-    {0xF1, 0xF3, 4, 0x80, 0xBF},
-    {0xF4, 0xF4, 4, 0x80, 0x8F},
-}};
-
-// The code point of the well-formed UTF-8 sequence starting at `bytes[at]`,
-// or none when the byte there does not start one.
-inline std::optional<Decoded> decode_utf8(std::string_view bytes, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[at + i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return Decoded{lead, 1};
-
-  const auto range = std::ranges::find_if(
-      lead_ranges, [&](const LeadRange& r) { return lead >= r.first && lead <= r.last; });
-  if (range == lead_ranges.end() || bytes.size() - at < range->length) return std::nullopt;
-  if (byte(1) < range->second_min || byte(1) > range->second_max) return std::nullopt;
-
-  // The lead byte keeps 7 - length payload bits.
-  char32_t code_point = lead & (0x7Fu >> range->length);
-  for (std::size_t i = 1; i < range->length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-    code_point = (code_point << 6) | (byte(i) & 0x3Fu);
-  }
-  return Decoded{code_point, range->length};
-}
 
 // The two-character escape of `c`, or an empty view when it has none.
 constexpr std::string_view short_escape(char32_t c) {
@@ -148,18 +101,18 @@ inline void append_quoted(std::string& out, std::string_view bytes) {
     at = run;
     if (at == bytes.size()) break;
 
-    const std::optional<Decoded> decoded = decode_utf8(bytes, at);
-    if (!decoded) {
+    const cmdline::CodePoint decoded = cmdline::decode_utf8(bytes, at);
+    if (decoded.length == 0) {
       append_byte_escape(out, static_cast<unsigned char>(bytes[at]));
       ++at;
       continue;
     }
-    if (needs_escape(decoded->code_point)) {
-      append_escape(out, decoded->code_point);
+    if (needs_escape(decoded.value)) {
+      append_escape(out, decoded.value);
     } else {
-      out.append(bytes, at, decoded->length);
+      out.append(bytes, at, decoded.length);
     }
-    at += decoded->length;
+    at += decoded.length;
   }
   out += '"';
 }

@@ -1,7 +1,6 @@
 #include "cmdline/command.hpp"
 
 #include <algorithm>
-#include <memory>
 
 namespace cmdline {
 
@@ -22,18 +21,17 @@ Command& Command::args(std::initializer_list<Arg> args) {
 
 Command& Command::group(std::string_view id, std::initializer_list<std::string_view> members,
                         GroupMembers multiple, GroupPresence presence) {
-  const ArgGroup group{id, arena_->concat<std::string_view>({}, members), multiple, presence};
-  groups_ = arena_->concat(groups_, std::span(&group, 1));
-  return *this;
+  return add_group({id, arena_->concat<std::string_view>({}, members), multiple, presence});
 }
 
 Command& Command::grouped_args(std::string_view group_id, std::initializer_list<Arg> args) {
   this->args(args);
-  // The members are the ids of the arguments just added, in their order.
   std::string_view* ids = arena_->allocate<std::string_view>(args.size());
-  for (std::size_t i = 0; i < args.size(); ++i) std::construct_at(ids + i, args.begin()[i].id());
-  const std::span<const std::string_view> members(ids, args.size());
-  const ArgGroup group{group_id, members};
+  std::ranges::transform(args, ids, &Arg::id);
+  return add_group({group_id, {ids, args.size()}});
+}
+
+Command& Command::add_group(const ArgGroup& group) {
   groups_ = arena_->concat(groups_, std::span(&group, 1));
   return *this;
 }
@@ -62,6 +60,10 @@ const Arg* Command::find_short(char name) const {
     if (!arg.is_positional() && arg.short_name() != 0 && arg.short_name() == name) return &arg;
   }
   return nullptr;
+}
+
+bool Command::offers_help_command() const {
+  return !subcommands_.empty() && find_subcommand("help") == nullptr;
 }
 
 const Arg* Command::positional(std::size_t n) const {

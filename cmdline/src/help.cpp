@@ -122,7 +122,7 @@ std::string render_help(const Command& command, std::string_view command_path) {
     for (const Command& sub : command.subcommands()) {
       if (!sub.is_hidden()) rows.push_back({std::string(sub.name()), std::string(sub.about())});
     }
-    rows.push_back({"help", std::string(detail::help_command_about)});
+    if (command.offers_help_command()) rows.push_back({"help", std::string(detail::help_command_about)});
   }
   write_section(out, "Commands", rows);
 

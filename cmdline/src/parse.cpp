@@ -145,7 +145,7 @@ std::expected<const Command*, ParseError> Parser::read_level(Level& level) {
             ++pos_;
             return sub;
           }
-          if (text == "help") {
+          if (text == "help" && command.offers_help_command()) {
             ++pos_;
             return std::unexpected(help_mode(command));
           }
@@ -336,7 +336,7 @@ ParseError Parser::help_mode(const Command& command) {
       target = sub;
       target_path += ' ';
       target_path += sub->name();
-    } else if (!at_help_command && word == "help" && !target->subcommands().empty()) {
+    } else if (!at_help_command && word == "help" && target->offers_help_command()) {
       at_help_command = true;
     } else {
       return unknown_subcommand(*target, target_path, word);
@@ -377,7 +377,7 @@ ParseError Parser::unknown_subcommand(const Command& command, std::string_view c
   for (const Command& sub : command.subcommands()) {
     if (!sub.is_hidden()) names.push_back(sub.name());
   }
-  if (!command.subcommands().empty() && command.find_subcommand("help") == nullptr) names.push_back("help");
+  if (command.offers_help_command()) names.push_back("help");
   std::string tip;
   if (const auto similar = closest_name(word, names)) tip = "a similar subcommand exists: '" + std::string(*similar) + "'";
   return ParseError(ErrorKind::UnknownSubcommand, "unrecognized subcommand '" + detail::readable(word) + "'",
@@ -400,7 +400,7 @@ ParseError Parser::unknown_long(const Command& command, const Word& word) const 
 
 ParseError Parser::unknown_short(const Command& command, std::string_view cluster, std::size_t at) const {
   // Name the whole character when the byte starts a UTF-8 sequence, else the byte alone.
-  const std::size_t length = std::max<std::size_t>(detail::decode_utf8(cluster, at).length, 1);
+  const std::size_t length = std::max<std::size_t>(decode_utf8(cluster, at).length, 1);
   return fail(command, ErrorKind::UnknownSwitch,
               "unexpected argument '-" + detail::readable(cluster.substr(at, length)) + "' found");
 }
@@ -427,7 +427,7 @@ std::expected<Matches, ParseError> parse(const Command& root, std::span<const st
 }
 
 std::string_view program_name(std::string_view argv0, std::string_view fallback) {
-  if (!detail::is_valid_utf8(argv0)) return fallback;
+  if (!is_valid_utf8(argv0)) return fallback;
   std::string_view last;
   std::size_t start = 0;
   for (;;) {

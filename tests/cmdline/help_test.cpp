@@ -156,6 +156,9 @@ TEST(Help, HelpIsOnlyBuiltInWhereThereAreSubcommands) {
   // A real subcommand called help takes the place of the built-in one.
   Command own = Command("prog", test_arena()).subcommand(Command("help", test_arena()).about("Our own help"));
   EXPECT_EQ(render(own, parse(own, std::vector<std::string>{"prog", "help"})), "prog() help()");
+  // ... and help lists it once.
+  EXPECT_EQ(render_help(own, "prog"),
+            "Usage: prog [COMMAND]\n\nCommands:\n  help  Our own help\n\nOptions:\n  -h, --help  Print help\n");
 }
 
 TEST(Help, UsageLines) {

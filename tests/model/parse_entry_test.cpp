@@ -49,8 +49,8 @@ TEST(ParseEntry, EmptyCommandLineAndEmptyVectorShowTheRootHelp) {
   }
 }
 
-// Meant for the thread-sanitizer build: any state shared between calls shows
-// up as a race there, and as a wrong result here.
+// Any state shared between calls shows up as a wrong result here (the
+// reliability suite runs the same idea at scale under ThreadSanitizer).
 TEST(ParseEntry, ConcurrentCallsAgree) {
   const std::vector<std::vector<std::string>> vectors{
       {"vorn", "poll", "--live", "myid"},

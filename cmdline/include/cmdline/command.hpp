@@ -196,8 +196,13 @@ class Command {
   const Arg* find_short(char name) const;
   // The n-th positional (0-based), or null.
   const Arg* positional(std::size_t n) const;
+  // Whether the parser's built-in `help` subcommand belongs to this command:
+  // it has subcommands and none of them answers to `help`.
+  bool offers_help_command() const;
 
  private:
+  Command& add_group(const ArgGroup& group);
+
   Arena* arena_;
   std::string_view name_;
   std::string_view about_;
