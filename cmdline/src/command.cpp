@@ -31,11 +31,6 @@ Command& Command::grouped_args(std::string_view group_id, std::initializer_list<
   return add_group({group_id, {ids, args.size()}});
 }
 
-Command& Command::add_group(const ArgGroup& group) {
-  groups_ = arena_->concat(groups_, std::span(&group, 1));
-  return *this;
-}
-
 Command& Command::subcommand(const Command& sub) {
   subcommands_ = arena_->concat(subcommands_, std::span(&sub, 1));
   return *this;

@@ -201,7 +201,10 @@ class Command {
   bool offers_help_command() const;
 
  private:
-  Command& add_group(const ArgGroup& group);
+  Command& add_group(const ArgGroup& group) {
+    groups_ = arena_->concat(groups_, std::span(&group, 1));
+    return *this;
+  }
 
   Arena* arena_;
   std::string_view name_;
