@@ -55,9 +55,9 @@ struct Level {
 
 class Parser {
  public:
-  Parser(const Command& root, std::span<const std::string> words, std::string_view program,
+  Parser(const Command& root, std::span<const std::string> words, std::optional<std::string_view> argv0,
          std::pmr::memory_resource* memory)
-      : root_(root), words_(words), program_(program), memory_(memory), chain_(memory), levels_(memory) {}
+      : root_(root), words_(words), argv0_(argv0), memory_(memory), chain_(memory), levels_(memory) {}
 
   std::expected<Matches, ParseError> run();
 
@@ -92,7 +92,7 @@ class Parser {
 
   const Command& root_;
   std::span<const std::string> words_;
-  std::string_view program_;
+  std::optional<std::string_view> argv0_;  // names the program in messages only
   std::pmr::memory_resource* memory_;
   std::size_t pos_ = 0;                     // index in words_ of the word being read
   std::pmr::vector<const Command*> chain_;  // the commands entered so far, root first
@@ -350,7 +350,7 @@ ParseError Parser::help_mode(const Command& command) {
 }
 
 std::string Parser::path() const {
-  std::string out(program_);
+  std::string out(argv0_ ? program_name(*argv0_, root_.name()) : root_.name());
   for (std::size_t i = 1; i < chain_.size(); ++i) {
     out += ' ';
     out += chain_[i]->name();
@@ -421,9 +421,8 @@ ParseError Parser::unexpected_value(const Command& command, std::string_view swi
 
 std::expected<Matches, ParseError> parse(const Command& root, std::span<const std::string> args,
                                          std::pmr::memory_resource* memory) {
-  const std::string_view program = args.empty() ? root.name() : program_name(args.front(), root.name());
-  const std::span<const std::string> words = args.empty() ? args : args.subspan(1);
-  return Parser(root, words, program, memory).run();
+  if (args.empty()) return Parser(root, args, std::nullopt, memory).run();
+  return Parser(root, args.subspan(1), args.front(), memory).run();
 }
 
 std::string_view program_name(std::string_view argv0, std::string_view fallback) {

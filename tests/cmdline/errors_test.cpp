@@ -103,12 +103,6 @@ const ErrorCase error_cases[] = {
      std::string(send_usage)},
 };
 
-std::string joined(const std::vector<std::string>& words) {
-  std::string out;
-  for (const std::string& word : words) out += "[" + word + "]";
-  return out;
-}
-
 TEST(Errors, EachKindNamesItsWord) {
   const Command root = test_tree();
   for (const ErrorCase& c : error_cases) {

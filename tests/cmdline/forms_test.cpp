@@ -11,12 +11,6 @@ struct FormCase {
   std::string expected;
 };
 
-std::string joined(const std::vector<std::string>& words) {
-  std::string out;
-  for (const std::string& word : words) out += "[" + word + "]";
-  return out;
-}
-
 const FormCase form_cases[] = {
     // Positionals fill in declaration order; absent flags are false, absent options absent.
     {{"send", "a"}, R"(prog() send(target="a" deferred=false))"},

@@ -102,12 +102,6 @@ const HelpCase help_cases[] = {
     {{"-V"}, ErrorKind::VersionRequested, "prog 1.2.3\n", "Usage: prog [COMMAND]"},
 };
 
-std::string joined(const std::vector<std::string>& words) {
-  std::string out;
-  for (const std::string& word : words) out += "[" + word + "]";
-  return out;
-}
-
 TEST(Help, RequestsGiveTheWholeText) {
   const Command root = test_tree();
   for (const HelpCase& c : help_cases) {

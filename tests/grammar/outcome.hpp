@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "vorn/cli.hpp"
+#include "parse_outcome.hpp"
 
 namespace grammar_test {
 
@@ -15,13 +15,7 @@ inline std::vector<std::string> command_line(const std::vector<std::string>& wor
   return args;
 }
 
-// The debug rendering of the parsed command, or "<Kind>: <message>" when the
-// parse fails, so that a wrong outcome shows what happened instead.
-inline std::string outcome(const std::vector<std::string>& words) {
-  auto cli = vorn::cli::parse_command_line(command_line(words));
-  if (!cli) return std::string(vorn::cli::to_string(cli.error().kind())) + ": " + cli.error().message();
-  if (!cli->command) return "no command";
-  return vorn::cli::debug_string(*cli->command);
-}
+// The outcome of "vorn" followed by `words`.
+inline std::string outcome(const std::vector<std::string>& words) { return outcome_of(command_line(words)); }
 
 }  // namespace grammar_test

@@ -6,23 +6,16 @@
 #include <thread>
 #include <vector>
 
+#include "parse_outcome.hpp"
 #include "vorn/cli.hpp"
 
 namespace vorn::cli {
 namespace {
 
-// The rendering of a successful parse, or the error kind and message.
-std::string outcome(const std::vector<std::string>& args) {
-  const auto cli = parse_command_line(args);
-  if (!cli) return std::string(to_string(cli.error().kind())) + ": " + cli.error().message();
-  if (!cli->command) return "no command";
-  return debug_string(*cli->command);
-}
-
 TEST(ParseEntry, ConvertsAWholeCommandLine) {
-  EXPECT_EQ(outcome({"vorn", "live", "context-save", "a1", "x", "--y"}),
+  EXPECT_EQ(outcome_of({"vorn", "live", "context-save", "a1", "x", "--y"}),
             R"(Live { command: ContextSave { self_id: "a1", summary: ["x", "--y"] } })");
-  EXPECT_EQ(outcome({"vorn", "deliver", "t", "f"}),
+  EXPECT_EQ(outcome_of({"vorn", "deliver", "t", "f"}),
             R"(Send { target: "t", from: Some("f"), reply_to: None, deferred: false })");
 }
 
@@ -59,7 +52,7 @@ TEST(ParseEntry, ConcurrentCallsAgree) {
       {"vorn", "help", "live"},
   };
   std::vector<std::string> expected;
-  for (const auto& args : vectors) expected.push_back(outcome(args));
+  for (const auto& args : vectors) expected.push_back(outcome_of(args));
 
   std::vector<std::vector<std::string>> seen(4);
   {
@@ -67,7 +60,7 @@ TEST(ParseEntry, ConcurrentCallsAgree) {
     for (auto& results : seen) {
       threads.emplace_back([&] {
         for (int round = 0; round < 50; ++round) {
-          for (const auto& args : vectors) results.push_back(outcome(args));
+          for (const auto& args : vectors) results.push_back(outcome_of(args));
         }
       });
     }

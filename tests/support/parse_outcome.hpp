@@ -1,0 +1,17 @@
+// The outcome of parsing a whole `vorn` command line as one string, so that a
+// wrong outcome in a test shows what happened instead.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "vorn/cli.hpp"
+
+// The debug rendering of the parsed command, or "<Kind>: <message>" when the
+// parse fails.
+inline std::string outcome_of(const std::vector<std::string>& args) {
+  auto cli = vorn::cli::parse_command_line(args);
+  if (!cli) return std::string(vorn::cli::to_string(cli.error().kind())) + ": " + cli.error().message();
+  if (!cli->command) return "no command";
+  return vorn::cli::debug_string(*cli->command);
+}
