@@ -79,7 +79,7 @@ const std::string send_usage = "Usage: vorn send [OPTIONS] <TARGET> [FROM]\n\n";
 const std::string sned_error =
     "error: unrecognized subcommand 'sned'\n\n"
     "tip: a similar subcommand exists: 'send'\n\n"
-    "Usage: vorn [COMMAND]\n\n" + more_info;
+    "Usage: vorn <COMMAND>\n\n" + more_info;
 
 std::vector<Case> cases() {
   return {
