@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "cmdline/help.hpp"
-#include "cmdline/unicode.hpp"
 #include "wrap.hpp"
 
 namespace cmdline {
@@ -53,7 +52,7 @@ void write_section(StyledText& out, const HelpSection& section, std::size_t widt
   append(out, Style::Heading, section.title + ':');
   end_line(out);
   std::size_t names_width = 0;
-  for (const HelpRow& row : section.rows) names_width = std::max(names_width, display_width(plain_text(row.name)));
+  for (const HelpRow& row : section.rows) names_width = std::max(names_width, detail::columns(row.name));
   if (width != 0 && row_indent + names_width + column_gap + min_description_columns > width) {
     rows_below(out, section, width);
   } else {

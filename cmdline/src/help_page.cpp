@@ -112,7 +112,8 @@ HelpPage help_page(const Command& command, std::string_view command_path) {
 }
 
 HelpPage help_command_page(std::string_view parent_path) {
-  HelpPage page{std::string(detail::help_command_about), usage_of(std::string(parent_path) + " help", " [COMMAND]..."), {}};
+  HelpPage page{std::string(detail::help_command_about),
+                usage_of(std::string(parent_path) + " help", " [COMMAND]..."), {}};
   std::vector<HelpRow> rows;
   rows.push_back(placeholder_row("[COMMAND]...", "Print help for the subcommand(s)"));
   add_section(page, "Arguments", std::move(rows));

@@ -421,7 +421,8 @@ ParseError Parser::missing_value(const Command& command, const Arg& arg) const {
 
 ParseError Parser::unexpected_value(const Command& command, std::string_view switch_name,
                                     std::string_view value) const {
-  return fail(command, ErrorKind::UnexpectedValue, facts::UnexpectedValue{std::string(value), std::string(switch_name)});
+  return fail(command, ErrorKind::UnexpectedValue,
+              facts::UnexpectedValue{std::string(value), std::string(switch_name)});
 }
 
 }  // namespace

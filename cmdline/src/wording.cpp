@@ -43,6 +43,10 @@ class Words {
   Words& offending(std::string_view word) { return add(Style::Offending, readable(word)); }
   Words& literal(std::string_view name) { return add(Style::Literal, name); }
   Words& suggestion(std::string_view name) { return add(Style::Suggestion, name); }
+  // "'<word>' for '<argument>'"
+  Words& value_for(std::string_view word, std::string_view argument) {
+    return text("'").offending(word).text("' for '").literal(argument).text("'");
+  }
   Words& add(Style style, std::string_view words) {
     append(out_, style, words);
     return *this;
@@ -70,11 +74,9 @@ StyledText words_of(ErrorKind, const facts::MissingValue& facts) {
 
 StyledText words_of(ErrorKind, const facts::UnexpectedValue& facts) {
   return Words()
-      .text("unexpected value '")
-      .offending(facts.word)
-      .text("' for '")
-      .literal(facts.argument)
-      .text("' found; no more were expected")
+      .text("unexpected value ")
+      .value_for(facts.word, facts.argument)
+      .text(" found; no more were expected")
       .done();
 }
 
@@ -104,11 +106,9 @@ StyledText words_of(ErrorKind, const facts::MissingSubcommand& facts) {
 
 StyledText words_of(ErrorKind, const facts::InvalidValue& facts) {
   return Words()
-      .text("invalid value '")
-      .offending(facts.word)
-      .text("' for '")
-      .literal(facts.argument)
-      .text("': ")
+      .text("invalid value ")
+      .value_for(facts.word, facts.argument)
+      .text(": ")
       .text(lookup(fault_reasons, facts.fault))
       .done();
 }

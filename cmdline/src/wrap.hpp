@@ -29,6 +29,9 @@ std::size_t wrap(StyledText& out, const StyledText& text, Margins margins);
 // the first word after the label.
 void wrap_labelled(StyledText& out, const StyledText& line, std::size_t width);
 
+// The columns `text` takes on one line.
+std::size_t columns(const StyledText& text);
+
 // Appends `count` spaces in the Plain style.
 void append_spaces(StyledText& out, std::size_t count);
 

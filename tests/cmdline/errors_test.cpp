@@ -263,7 +263,10 @@ TEST(Errors, CarryTheirFacts) {
   const Command required = with_colour_group(GroupMembers::Several, GroupPresence::Required);
   EXPECT_TRUE(parse_words(required, {"pick"}).error().facts() ==
               ErrorFacts(facts::MissingArguments{{"--red", "--blue", "--shade <SHADE>"}, Needed::OneOf}));
-  Command needs_one = Command("prog", test_arena()).subcommand_required().arg(Arg::flag("x").long_name("x")).subcommand(Command("a", test_arena()));
+  Command needs_one = Command("prog", test_arena())
+                          .subcommand_required()
+                          .arg(Arg::flag("x").long_name("x"))
+                          .subcommand(Command("a", test_arena()));
   EXPECT_TRUE(parse(needs_one, std::vector<std::string>{"bin/tool", "--x"}).error().facts() ==
               ErrorFacts(facts::MissingSubcommand{"tool"}));
 }

@@ -47,9 +47,11 @@ TEST(Layout, DescriptionsGoBelowNamesWhenTheColumnIsTooNarrow) {
 // Lines break under the first word after a label, and a word wider than the
 // line keeps a line of its own, whole.
 TEST(Layout, LongWordsStayWhole) {
-  const HelpPage page{"short " + std::string(30, 'x') + " tail", {{Style::Heading, "Usage:"}, {Style::Plain, " prog [OPTIONS] <A-LONG-PLACEHOLDER>"}}, {}};
+  const StyledText usage = {{Style::Heading, "Usage:"}, {Style::Plain, " prog [OPTIONS] <A-LONG-PLACEHOLDER>"}};
+  const HelpPage page{"short " + std::string(30, 'x') + " tail", usage, {}};
   EXPECT_EQ(plain_text(layout_help(page, 12)),
-            "short\n" + std::string(30, 'x') + "\ntail\n\nUsage: prog\n       [OPTIONS]\n       <A-LONG-PLACEHOLDER>\n");
+            "short\n" + std::string(30, 'x') + "\ntail\n\n"
+            "Usage: prog\n       [OPTIONS]\n       <A-LONG-PLACEHOLDER>\n");
 }
 
 // Columns, not bytes: a wide character takes two, a combining mark none.
