@@ -107,6 +107,8 @@ std::vector<Case> cases() {
       {"invalid_utf8_value", {"vorn", "send", "\xff"}, 2, Stream::Err, "", {"error: ", "\\xFF", send_usage}},
       {"invalid_utf8_subcommand", {"vorn", "s\xc3(d"}, 2, Stream::Err, "",
        {"error: unrecognized subcommand 's\\xC3(d'"}},
+      {"format_character_in_subcommand", {"vorn", "ab\u200bcd"}, 2, Stream::Err, "",
+       {"error: unrecognized subcommand 'ab\\u{200B}cd'"}},
       {"argument_zero_path", {"/some/dir/vorn", "sned", "x"}, 2, Stream::Err, sned_error},
       {"argument_zero_other_name", {"/opt/tools/vx", "send"}, 2, Stream::Err, "",
        {"\nUsage: vx send [OPTIONS] <TARGET> [FROM]\n"}},
