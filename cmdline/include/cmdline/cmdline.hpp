@@ -3,6 +3,7 @@
 
 #include "cmdline/check.hpp"
 #include "cmdline/command.hpp"
+#include "cmdline/definition.hpp"
 #include "cmdline/error.hpp"
 #include "cmdline/help.hpp"
 #include "cmdline/matches.hpp"
