@@ -39,10 +39,6 @@ Decimal parse_decimal(std::string_view text, bool allow_minus) {
   return out;
 }
 
-ParseError invalid_value(ErrorKind kind, const Arg& arg, std::string_view text, ValueFault fault) {
-  return ParseError(kind, facts::InvalidValue{std::string(text), arg_display(arg), fault});
-}
-
 std::expected<Value, ParseError> convert_u64(const Arg& arg, std::string_view text) {
   const Decimal number = parse_decimal(text, false);
   if (number.fault == NumberFault::Syntax) {
@@ -67,6 +63,10 @@ std::expected<Value, ParseError> convert_u32(const Arg& arg, std::string_view te
 }
 
 }  // namespace
+
+ParseError invalid_value(ErrorKind kind, const Arg& arg, std::string_view text, ValueFault fault) {
+  return ParseError(kind, facts::InvalidValue{std::string(text), arg_display(arg), fault});
+}
 
 std::expected<Value, ParseError> convert_value(const Arg& arg, std::string_view text) {
   if (arg.type() == ValueType::Flag) return Value(true);

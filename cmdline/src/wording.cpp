@@ -10,13 +10,14 @@ namespace cmdline::detail {
 namespace {
 
 // Why a value was refused, by ValueFault.
-constexpr std::array<std::string_view, 6> fault_reasons = {
+constexpr std::array<std::string_view, 7> fault_reasons = {
     "the value is not valid UTF-8",
     "a path cannot be empty",
     "expected decimal digits with an optional leading '+'",
     "expected decimal digits with an optional leading '+' or '-'",
     "the number is larger than 18446744073709551615",
     "the number is not in the range 0 to 4294967295",
+    "a process argument cannot hold a NUL byte",
 };
 
 // What an option of each ValueType takes as its value.
@@ -28,7 +29,7 @@ constexpr std::array<std::string_view, 5> value_descriptions = {
     "no value",
 };
 
-static_assert(fault_reasons.size() == static_cast<std::size_t>(ValueFault::OutsideU32) + 1);
+static_assert(fault_reasons.size() == static_cast<std::size_t>(ValueFault::NulByte) + 1);
 static_assert(value_descriptions.size() == static_cast<std::size_t>(ValueType::Flag) + 1);
 
 template <class Enum, std::size_t N>

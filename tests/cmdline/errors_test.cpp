@@ -5,7 +5,7 @@
 #include "test_tree.hpp"
 #include "test_arena.hpp"
 
-namespace cmdline::testing {
+namespace cmdline::test {
 namespace {
 
 struct ErrorCase {
@@ -311,4 +311,4 @@ TEST(Errors, MadeFromTextShowItUnchanged) {
 }
 
 }  // namespace
-}  // namespace cmdline::testing
+}  // namespace cmdline::test

@@ -6,7 +6,7 @@
 
 #include "test_tree.hpp"
 
-namespace cmdline::testing {
+namespace cmdline::test {
 namespace {
 
 std::string leaf_help_at(std::size_t width) {
@@ -98,4 +98,4 @@ TEST(Layout, WidthZeroKeepsEveryLineWhole) {
 }
 
 }  // namespace
-}  // namespace cmdline::testing
+}  // namespace cmdline::test

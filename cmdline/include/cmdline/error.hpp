@@ -46,6 +46,7 @@ enum class ValueFault : std::uint8_t {
   NotSignedDigits,  // U32: not decimal digits with an optional leading '+' or '-'
   AboveU64,         // larger than 18446744073709551615
   OutsideU32,       // outside 0 to 4294967295
+  NulByte,          // holds a NUL byte, which no process argument can carry
 };
 
 // Whether all of a list of missing arguments are needed, or one of them.
