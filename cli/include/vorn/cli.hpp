@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cmdline/error.hpp"
+#include "vorn/export.hpp"
 #include "vorn/model.hpp"
 
 namespace vorn::cli {
@@ -21,6 +22,6 @@ using cmdline::to_string;
 // HelpRequested, VersionRequested, HelpOnEmpty) whose message is the text to
 // show. Never prints, never ends the process; safe to call from any number of
 // threads at once.
-std::expected<Cli, ParseError> parse_command_line(const std::vector<std::string>& args);
+VORN_CLI_API std::expected<Cli, ParseError> parse_command_line(const std::vector<std::string>& args);
 
 }  // namespace vorn::cli
