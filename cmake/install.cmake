@@ -5,6 +5,7 @@
 include(CMakePackageConfigHelpers)
 
 set(vorn_cli_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/vorn_cli)
+get_target_property(vorn_cli_type vorn_cli TYPE)
 
 set_target_properties(vorn_cli PROPERTIES EXPORT_NAME cli)
 install(TARGETS cmdline vorn_cli EXPORT vorn_cli_targets
@@ -23,7 +24,6 @@ install(EXPORT vorn_cli_targets
 # links it. Once vorn_cli links nothing but cmdline this block does nothing,
 # and it goes with the two placeholders it fills.
 get_target_property(vorn_cli_links vorn_cli LINK_LIBRARIES)
-get_target_property(vorn_cli_type vorn_cli TYPE)
 set(VORN_CLI_FIND_DEPENDENCIES "")
 set(vorn_cli_pc_requires "")
 if(vorn_cli_type STREQUAL "STATIC_LIBRARY" AND "ICU::uc" IN_LIST vorn_cli_links)
