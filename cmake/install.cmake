@@ -20,17 +20,6 @@ install(EXPORT vorn_cli_targets
   FILE vorn_cliTargets.cmake
   DESTINATION ${vorn_cli_package_dir})
 
-# While the grammar still uses ICU, a static vorn_cli leaves it to whoever
-# links it. Once vorn_cli links nothing but cmdline this block does nothing,
-# and it goes with the two placeholders it fills.
-get_target_property(vorn_cli_links vorn_cli LINK_LIBRARIES)
-set(VORN_CLI_FIND_DEPENDENCIES "")
-set(vorn_cli_pc_requires "")
-if(vorn_cli_type STREQUAL "STATIC_LIBRARY" AND "ICU::uc" IN_LIST vorn_cli_links)
-  set(VORN_CLI_FIND_DEPENDENCIES "include(CMakeFindDependencyMacro)\nfind_dependency(ICU COMPONENTS uc)")
-  set(vorn_cli_pc_requires "Requires: icu-uc")
-endif()
-
 configure_package_config_file(
   ${CMAKE_CURRENT_LIST_DIR}/vorn_cliConfig.cmake.in
   ${PROJECT_BINARY_DIR}/vorn_cliConfig.cmake

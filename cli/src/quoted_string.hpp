@@ -12,8 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include <unicode/uchar.h>
-
+#include "cmdline/unicode.hpp"
 #include "cmdline/utf8.hpp"
 
 namespace vorn::cli::quoting {
@@ -37,32 +36,13 @@ constexpr bool is_plain_ascii(unsigned char byte) {
   return byte >= 0x20 && byte <= 0x7E && byte != '"' && byte != '\\';
 }
 
-// Printable means not a control, format, surrogate, private-use, unassigned or
-// line/paragraph separator code point, and no space separator but U+0020.
-inline bool is_printable(char32_t c) {
-  switch (u_charType(static_cast<UChar32>(c))) {
-    case U_CONTROL_CHAR:
-    case U_FORMAT_CHAR:
-    case U_SURROGATE:
-    case U_PRIVATE_USE_CHAR:
-    case U_UNASSIGNED:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
-      return false;
-    case U_SPACE_SEPARATOR:
-      return c == U' ';
-    default:
-      return true;
-  }
-}
-
 // Whether the code point `c` renders as an escape rather than as itself.
 inline bool needs_escape(char32_t c) {
   if (c < 0x80) return !is_plain_ascii(static_cast<unsigned char>(c));
   // Combining marks are escaped so that they cannot attach to the quote or to
   // the character before them; no code point below U+0300 has the property.
-  if (c >= 0x300 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_GRAPHEME_EXTEND)) return true;
-  return !is_printable(c);
+  if (c >= 0x300 && cmdline::is_grapheme_extend(c)) return true;
+  return !cmdline::is_printable(c);
 }
 
 // Appends the escape of `c`: its short escape, else `\u{hex}` in lowercase

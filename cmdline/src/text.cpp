@@ -1,13 +1,13 @@
 #include "text.hpp"
 
+#include "cmdline/unicode.hpp"
+
 namespace cmdline::detail {
 namespace {
 
-// Characters that would change or hide what the terminal shows.
-constexpr bool needs_escape(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == U'\\' || c == 0x2028 || c == 0x2029 ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
+// Code points that would change or hide what the terminal shows, and the
+// backslash that starts an escape.
+bool needs_escape(char32_t c) { return c == U'\\' || !is_printable(c); }
 
 constexpr char hex_digit(unsigned value) { return "0123456789ABCDEF"[value & 0xF]; }
 

@@ -9,9 +9,10 @@
 
 namespace cmdline::detail {
 
-// `bytes` made safe to print inside quotes: invalid bytes become `\xNN`,
-// control and bidirectional-override characters `\n`, `\t`, `\r` or `\u{XXXX}`,
-// a backslash `\\`; everything else is kept.
+// `bytes` made safe to print inside quotes: invalid bytes become `\xNN`, code
+// points that are not printable (see is_printable) `\n`, `\t`, `\r` or
+// `\u{XXXX}`, a backslash `\\`; everything else, combining marks included, is
+// kept.
 std::string readable(std::string_view bytes);
 
 }  // namespace cmdline::detail

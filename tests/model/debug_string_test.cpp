@@ -1,5 +1,5 @@
 // The single-line debug rendering: whole renderings of model values, and the
-// escaping of string contents.
+// escaping of string contents there and in error messages.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "parse_outcome.hpp"
 #include "vorn/model.hpp"
 
 namespace vorn::cli {
@@ -73,12 +74,14 @@ TEST(Rendering, LiveCommandsOnTheirOwn) {
             R"(Fork { src: "a", new_id: "b", period: Some(18446744073709551615) })");
 }
 
-// Escapes are checked through the rendering of a one-field variant.
+// Escapes are checked through the rendering of a one-field variant, and
+// through the message that quotes the same text as an unknown subcommand.
 std::string render_text(std::string raw) { return debug_string(LiveCommands{live::BootSpine{std::move(raw)}}); }
 
 struct EscapeCase {
   std::string raw;
-  std::string rendered;  // between the quotes
+  std::string rendered;    // between the quotes
+  std::string in_message;  // as an error message quotes it
   std::string reason;
 };
 
@@ -91,56 +94,112 @@ TEST_P(Escape, RendersBetweenQuotes) {
       << GetParam().reason;
 }
 
+// Messages escape only what is not printable (and the backslash), in their own
+// spelling; combining marks stay as they are.
+TEST_P(Escape, QuotedInAnErrorMessage) {
+  EXPECT_EQ(outcome_of({"vorn", "ab" + GetParam().raw + "cd"}),
+            "UnknownSubcommand: unrecognized subcommand 'ab" + GetParam().in_message + "cd'")
+      << GetParam().reason;
+}
+
+constexpr const char* printable_ascii = "plain ASCII ~!@#$%^&*()_+{}|:<>?`-=[];,./ 0123";
+
 INSTANTIATE_TEST_SUITE_P(
     Text, Escape,
     ::testing::Values(
-        EscapeCase{"", "", "empty text"},
-        EscapeCase{"plain ASCII ~!@#$%^&*()_+{}|:<>?`-=[];,./ 0123", "plain ASCII ~!@#$%^&*()_+{}|:<>?`-=[];,./ 0123",
+        EscapeCase{"", "", "", "empty text"},
+        EscapeCase{printable_ascii, printable_ascii, printable_ascii,
                    "printable ASCII and the plain space render as themselves"},
-        EscapeCase{std::string("a\0b", 3), R"(a\0b)", "NUL has a short escape"},
-        EscapeCase{"\t\n\r", R"(\t\n\r)", "tab, line feed, carriage return have short escapes"},
-        EscapeCase{"\"", R"(\")", "the double quote is escaped"},
-        EscapeCase{"\\", R"(\\)", "the backslash is escaped"},
-        EscapeCase{"it's", "it's", "the single quote is not escaped"},
-        EscapeCase{"\x07", R"(\u{7})", "other C0 controls: hex without leading zeros"},
-        EscapeCase{"\x1b[0m", R"(\u{1b}[0m)", "escape character"},
-        EscapeCase{"\x7f", R"(\u{7f})", "DEL is a control"},
-        EscapeCase{"\u0085", R"(\u{85})", "C1 control (NEL)"},
-        EscapeCase{"\u00e9t\u00e9", "\u00e9t\u00e9", "precomposed letters are printable"},
-        EscapeCase{"\u65e5\u672c \u2014 \u00bd", "\u65e5\u672c \u2014 \u00bd", "CJK, em dash, fraction are printable"},
-        EscapeCase{"\u0301", R"(\u{301})", "a combining mark alone"},
-        EscapeCase{"e\u0301", R"(e\u{301})", "a combining mark after a letter is escaped too"},
-        EscapeCase{"\u0300", R"(\u{300})", "the first code point of the combining range"},
-        EscapeCase{"\u200b", R"(\u{200b})", "zero width space is a format character"},
-        EscapeCase{"\ufeff", R"(\u{feff})", "byte order mark is a format character"},
-        EscapeCase{"\u00ad", R"(\u{ad})", "soft hyphen is a format character"},
-        EscapeCase{"\u0378", R"(\u{378})", "unassigned code point"},
-        EscapeCase{"\U0010ffff", R"(\u{10ffff})", "the last code point is a noncharacter"},
-        EscapeCase{"\ue000", R"(\u{e000})", "private use, basic plane"},
-        EscapeCase{"\U000f0000", R"(\u{f0000})", "private use, supplementary plane"},
-        EscapeCase{"a\u00a0b", R"(a\u{a0}b)", "no-break space is a space separator other than U+0020"},
-        EscapeCase{"\u3000", R"(\u{3000})", "ideographic space"},
-        EscapeCase{"\u2028\u2029", R"(\u{2028}\u{2029})", "line and paragraph separators"},
-        EscapeCase{"\U0001f600", "\U0001f600", "an emoji is printable"},
-        EscapeCase{"\U0001f469\u200d\U0001f4bb", "\U0001f469\\u{200d}\U0001f4bb",
+        EscapeCase{std::string("a\0b", 3), R"(a\0b)", R"(a\u{00}b)",
+                   "NUL has a short escape in the rendering"},
+        EscapeCase{"\t\n\r", R"(\t\n\r)", R"(\t\n\r)",
+                   "tab, line feed, carriage return have short escapes"},
+        EscapeCase{"\"", R"(\")", "\"",
+                   "the double quote is escaped in the rendering"},
+        EscapeCase{"\\", R"(\\)", R"(\\)",
+                   "the backslash is escaped"},
+        EscapeCase{"it's", "it's", "it's",
+                   "the single quote is not escaped"},
+        EscapeCase{"\x07", R"(\u{7})", R"(\u{07})",
+                   "other C0 controls: hex, in the rendering without leading zeros"},
+        EscapeCase{"\x1b[0m", R"(\u{1b}[0m)", R"(\u{1B}[0m)",
+                   "escape character"},
+        EscapeCase{"\x7f", R"(\u{7f})", R"(\u{7F})",
+                   "DEL is a control"},
+        EscapeCase{"\u0085", R"(\u{85})", R"(\u{85})",
+                   "C1 control (NEL)"},
+        EscapeCase{"\u00e9t\u00e9", "\u00e9t\u00e9", "\u00e9t\u00e9",
+                   "precomposed letters are printable"},
+        EscapeCase{"\u65e5\u672c \u2014 \u00bd", "\u65e5\u672c \u2014 \u00bd", "\u65e5\u672c \u2014 \u00bd",
+                   "CJK, em dash, fraction are printable"},
+        EscapeCase{"\u0301", R"(\u{301})", "\u0301",
+                   "a combining mark alone"},
+        EscapeCase{"e\u0301", R"(e\u{301})", "e\u0301",
+                   "a combining mark after a letter is escaped in the rendering too"},
+        EscapeCase{"\u0300", R"(\u{300})", "\u0300",
+                   "the first code point of the combining range"},
+        EscapeCase{"\u200b", R"(\u{200b})", R"(\u{200B})",
+                   "zero width space is a format character"},
+        EscapeCase{"\ufeff", R"(\u{feff})", R"(\u{FEFF})",
+                   "byte order mark is a format character"},
+        EscapeCase{"\u061c", R"(\u{61c})", R"(\u{61C})",
+                   "Arabic letter mark is a format character"},
+        EscapeCase{"x\u202ey", R"(x\u{202e}y)", R"(x\u{202E}y)",
+                   "right-to-left override is a format character"},
+        EscapeCase{"\u00ad", R"(\u{ad})", R"(\u{AD})",
+                   "soft hyphen is a format character"},
+        EscapeCase{"\u0378", R"(\u{378})", R"(\u{378})",
+                   "unassigned code point"},
+        EscapeCase{"\U0010ffff", R"(\u{10ffff})", R"(\u{10FFFF})",
+                   "the last code point is a noncharacter"},
+        EscapeCase{"\ue000", R"(\u{e000})", R"(\u{E000})",
+                   "private use, basic plane"},
+        EscapeCase{"\U000f0000", R"(\u{f0000})", R"(\u{F0000})",
+                   "private use, supplementary plane"},
+        EscapeCase{"a\u00a0b", R"(a\u{a0}b)", R"(a\u{A0}b)",
+                   "no-break space is a space separator other than U+0020"},
+        EscapeCase{"\u3000", R"(\u{3000})", R"(\u{3000})",
+                   "ideographic space"},
+        EscapeCase{"\u2028\u2029", R"(\u{2028}\u{2029})", R"(\u{2028}\u{2029})",
+                   "line and paragraph separators"},
+        EscapeCase{"\U0001f600", "\U0001f600", "\U0001f600",
+                   "an emoji is printable"},
+        EscapeCase{"\U0001f469\u200d\U0001f4bb", "\U0001f469\\u{200d}\U0001f4bb", "\U0001f469\\u{200D}\U0001f4bb",
                    "in a ZWJ sequence only the joiner (a format character) is escaped"},
-        EscapeCase{"\u2764\ufe0f", "\u2764\\u{fe0f}", "a variation selector extends a grapheme"},
-        EscapeCase{"x\xFFy", R"(x\xFFy)", "0xFF never occurs in UTF-8"},
-        EscapeCase{"\xE2\x82" "A", R"(\xE2\x82A)", "truncated sequence, decoding resumes at the next byte"},
-        EscapeCase{"ab\xE2\x82", R"(ab\xE2\x82)", "sequence truncated by the end of the text"},
-        EscapeCase{"\xF0\x9F\x98!", R"(\xF0\x9F\x98!)", "truncated four-byte sequence"},
-        EscapeCase{"\xC3", R"(\xC3)", "lone lead byte"},
-        EscapeCase{"\x80\xBF", R"(\x80\xBF)", "lone continuation bytes"},
-        EscapeCase{"\xC0\x80", R"(\xC0\x80)", "overlong NUL"},
-        EscapeCase{"\xC1\xBF", R"(\xC1\xBF)", "overlong two-byte form"},
-        EscapeCase{"\xE0\x80\xAF", R"(\xE0\x80\xAF)", "overlong three-byte form"},
-        EscapeCase{"\xF0\x82\x82\xAC", R"(\xF0\x82\x82\xAC)", "overlong four-byte form"},
-        EscapeCase{"\xED\xA0\x80", R"(\xED\xA0\x80)", "encoded surrogate U+D800"},
-        EscapeCase{"\xED\x9F\xBF", R"(\u{d7ff})", "U+D7FF, just below the surrogates, decodes; it is unassigned"},
-        EscapeCase{"\xED\x9E\xA3", "\xED\x9E\xA3", "U+D7A3, the last Hangul syllable, is printable"},
-        EscapeCase{"\xF4\x90\x80\x80", R"(\xF4\x90\x80\x80)", "above U+10FFFF"},
-        EscapeCase{"\xF5\x80\x80\x80", R"(\xF5\x80\x80\x80)", "0xF5 and above never lead a sequence"},
-        EscapeCase{"\xC3\xA9\xFF\"", R"(é\xFF\")", "valid text around an invalid byte is kept"}),
+        EscapeCase{"\u2764\ufe0f", "\u2764\\u{fe0f}", "\u2764\ufe0f",
+                   "a variation selector extends a grapheme"},
+        EscapeCase{"x\xFFy", R"(x\xFFy)", R"(x\xFFy)",
+                   "0xFF never occurs in UTF-8"},
+        EscapeCase{"\xE2\x82" "A", R"(\xE2\x82A)", R"(\xE2\x82A)",
+                   "truncated sequence, decoding resumes at the next byte"},
+        EscapeCase{"ab\xE2\x82", R"(ab\xE2\x82)", R"(ab\xE2\x82)",
+                   "sequence truncated by the end of the text"},
+        EscapeCase{"\xF0\x9F\x98!", R"(\xF0\x9F\x98!)", R"(\xF0\x9F\x98!)",
+                   "truncated four-byte sequence"},
+        EscapeCase{"\xC3", R"(\xC3)", R"(\xC3)",
+                   "lone lead byte"},
+        EscapeCase{"\x80\xBF", R"(\x80\xBF)", R"(\x80\xBF)",
+                   "lone continuation bytes"},
+        EscapeCase{"\xC0\x80", R"(\xC0\x80)", R"(\xC0\x80)",
+                   "overlong NUL"},
+        EscapeCase{"\xC1\xBF", R"(\xC1\xBF)", R"(\xC1\xBF)",
+                   "overlong two-byte form"},
+        EscapeCase{"\xE0\x80\xAF", R"(\xE0\x80\xAF)", R"(\xE0\x80\xAF)",
+                   "overlong three-byte form"},
+        EscapeCase{"\xF0\x82\x82\xAC", R"(\xF0\x82\x82\xAC)", R"(\xF0\x82\x82\xAC)",
+                   "overlong four-byte form"},
+        EscapeCase{"\xED\xA0\x80", R"(\xED\xA0\x80)", R"(\xED\xA0\x80)",
+                   "encoded surrogate U+D800"},
+        EscapeCase{"\xED\x9F\xBF", R"(\u{d7ff})", R"(\u{D7FF})",
+                   "U+D7FF, just below the surrogates, decodes; it is unassigned"},
+        EscapeCase{"\xED\x9E\xA3", "\xED\x9E\xA3", "\xED\x9E\xA3",
+                   "U+D7A3, the last Hangul syllable, is printable"},
+        EscapeCase{"\xF4\x90\x80\x80", R"(\xF4\x90\x80\x80)", R"(\xF4\x90\x80\x80)",
+                   "above U+10FFFF"},
+        EscapeCase{"\xF5\x80\x80\x80", R"(\xF5\x80\x80\x80)", R"(\xF5\x80\x80\x80)",
+                   "0xF5 and above never lead a sequence"},
+        EscapeCase{"\xC3\xA9\xFF\"", R"(é\xFF\")", R"(é\xFF")",
+                   "valid text around an invalid byte is kept"}),
     [](const auto& test) {
       // The reason, as an identifier, names the case.
       std::string name = test.param.reason;

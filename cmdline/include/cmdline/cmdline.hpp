@@ -1,6 +1,7 @@
 // The declarative command-line parser: everything in one include.
 #pragma once
 
+#include "cmdline/check.hpp"
 #include "cmdline/command.hpp"
 #include "cmdline/error.hpp"
 #include "cmdline/help.hpp"
