@@ -85,8 +85,8 @@ int check(const std::string& expected, const char* program, std::string_view kin
 
 int main(int argc, char** argv) {
   const char* program = argc > 0 ? argv[0] : "vorn_gen";
-  cmdline::Arena arena;
-  const cmdline::Command root = vorn::cli::build_command(arena);
+  const cmdline::Definition definition = vorn::cli::build_command();
+  const cmdline::Command& root = definition.root();
   const std::string_view verb = argc > 1 ? argv[1] : "";
   if (argc == 3 && verb == "man") return write_man_pages(root, argv[2]);
   if (const Document* document = find_document(verb); document != nullptr && argc == 3) {

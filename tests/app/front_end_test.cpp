@@ -33,9 +33,8 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The help of the command reached by `path`, as shown for the program "vorn".
 std::string help_of(const std::vector<std::string_view>& path) {
-  cmdline::Arena arena;
-  const auto root = vorn::cli::build_command(arena);
-  const cmdline::Command* command = &root;
+  const cmdline::Definition definition = vorn::cli::build_command();
+  const cmdline::Command* command = &definition.root();
   std::string shown = "vorn";
   for (const auto word : path) {
     command = command->find_subcommand(word);

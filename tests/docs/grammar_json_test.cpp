@@ -116,9 +116,7 @@ TEST(GrammarJson, DescribesEveryCommandAndArgumentOfTheDefinition) {
   const auto json = docs_test::read_json(text);
   ASSERT_TRUE(json) << GRAMMAR_JSON << " is not JSON: " << json.error();
 
-  cmdline::Arena arena;
-  const cmdline::Command root = vorn::cli::build_command(arena);
-  expect_command(*json, root, "vorn");
+  expect_command(*json, vorn::cli::build_command().root(), "vorn");
 }
 
 // Texts that a JSON string must carry unchanged, each with what it tries.

@@ -71,8 +71,8 @@ std::vector<Page> expected_pages(const cmdline::Command& root, std::vector<std::
 
 class ManPages : public testing::Test {
  protected:
-  cmdline::Arena arena;
-  cmdline::Command root = vorn::cli::build_command(arena);
+  cmdline::Definition definition = vorn::cli::build_command();
+  const cmdline::Command& root = definition.root();
   std::vector<std::string> hidden;
   std::vector<Page> pages = expected_pages(root, hidden);
 };

@@ -128,8 +128,8 @@ void expect_same(const std::map<std::string, Value>& actual, const std::map<std:
 
 class GrammarTexts : public testing::Test {
  protected:
-  cmdline::Arena arena;
-  cmdline::Command root = vorn::cli::build_command(arena);
+  cmdline::Definition definition = vorn::cli::build_command();
+  const cmdline::Command& root = definition.root();
   std::map<std::string, const cmdline::Command*> commands = [this] {
     std::map<std::string, const cmdline::Command*> out;
     collect(root, "vorn", out);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cmdline/command.hpp"
+#include "cmdline/definition.hpp"
 #include "cmdline/error.hpp"
 #include "cmdline/matches.hpp"
 #include "vorn/export.hpp"
@@ -17,6 +18,10 @@ namespace vorn::cli {
 // The root command `vorn` with all its subcommands and arguments, built
 // afresh in `arena` on every call; it lives as long as the arena.
 VORN_CLI_API cmdline::Command build_command(cmdline::Arena& arena);
+
+// The same root command, built afresh in an arena of its own that the
+// returned value owns: for tools that keep or walk the definition.
+VORN_CLI_API cmdline::Definition build_command();
 
 // True exactly for the 28 top-level subcommand names (case-sensitive; aliases
 // are not names).
