@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "cmdline/export.hpp"
+
 namespace cmdline {
 
 class Command;
@@ -28,9 +30,9 @@ enum class ErrorKind : std::uint8_t {
 };
 
 // The kind's name as spelled in the enum ("ArgumentMissing").
-std::string_view to_string(ErrorKind kind);
+CMDLINE_API std::string_view to_string(ErrorKind kind);
 
-class ParseError {
+class CMDLINE_API ParseError {
  public:
   // An error that renders `message` unchanged. `tip`, when not empty, is a
   // suggestion shown on its own line ("a similar subcommand exists: 'send'").
