@@ -1,9 +1,11 @@
-# Installation: the libraries cmdline and vorn_cli with their headers and a
-# CMake package (find_package(vorn_cli CONFIG) gives vorn::cli, which brings
-# vorn::cmdline along), the vorn executable and its bash completion.
+# Installation: the libraries cmdline and vorn_cli with their headers, a CMake
+# package (find_package(vorn_cli CONFIG) gives vorn::cli, which brings
+# vorn::cmdline along) and a pkg-config file (vorn_cli.pc); with the tools,
+# the vorn executable and its bash completion.
 include(CMakePackageConfigHelpers)
 
 set(vorn_cli_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/vorn_cli)
+get_target_property(vorn_cli_type vorn_cli TYPE)
 
 set_target_properties(vorn_cli PROPERTIES EXPORT_NAME cli)
 install(TARGETS cmdline vorn_cli EXPORT vorn_cli_targets
@@ -18,12 +20,6 @@ install(EXPORT vorn_cli_targets
   FILE vorn_cliTargets.cmake
   DESTINATION ${vorn_cli_package_dir})
 
-# A static vorn_cli leaves its ICU dependency to whoever links it.
-get_target_property(vorn_cli_type vorn_cli TYPE)
-set(VORN_CLI_FIND_DEPENDENCIES "")
-if(vorn_cli_type STREQUAL "STATIC_LIBRARY")
-  set(VORN_CLI_FIND_DEPENDENCIES "find_dependency(ICU COMPONENTS uc)")
-endif()
 configure_package_config_file(
   ${CMAKE_CURRENT_LIST_DIR}/vorn_cliConfig.cmake.in
   ${PROJECT_BINARY_DIR}/vorn_cliConfig.cmake
@@ -36,7 +32,40 @@ install(FILES
   ${PROJECT_BINARY_DIR}/vorn_cliConfigVersion.cmake
   DESTINATION ${vorn_cli_package_dir})
 
-install(TARGETS vorn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES $<TARGET_PROPERTY:vorn_bash_completion,COMPLETION_SCRIPT>
-  RENAME vorn
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+# vorn_cli.pc finds the prefix from its own place, so the package can be
+# installed anywhere (cmake --install --prefix). Its Cflags carry the standard
+# the headers need and the definitions a shared build passes on.
+set(vorn_cli_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+cmake_path(RELATIVE_PATH CMAKE_INSTALL_PREFIX BASE_DIRECTORY ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
+  OUTPUT_VARIABLE vorn_cli_pc_to_prefix)
+foreach(dir LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    set(vorn_cli_pc_${dir} "${CMAKE_INSTALL_${dir}}")
+  else()
+    set(vorn_cli_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+  endif()
+endforeach()
+set(vorn_cli_pc_cflags ${CMAKE_CXX23_STANDARD_COMPILE_OPTION})
+foreach(library cmdline vorn_cli)
+  get_target_property(definitions ${library} INTERFACE_COMPILE_DEFINITIONS)
+  if(definitions)
+    list(TRANSFORM definitions PREPEND -D)
+    list(APPEND vorn_cli_pc_cflags ${definitions})
+  endif()
+endforeach()
+list(JOIN vorn_cli_pc_cflags " " vorn_cli_pc_cflags)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/vorn_cli.pc.in ${PROJECT_BINARY_DIR}/vorn_cli.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/vorn_cli.pc DESTINATION ${vorn_cli_pc_dir})
+
+if(VORN_BUILD_TOOLS)
+  # A shared build's vorn finds the libraries where they are installed.
+  cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_LIBDIR BASE_DIRECTORY ${CMAKE_INSTALL_FULL_BINDIR}
+    OUTPUT_VARIABLE vorn_bin_to_lib)
+  if(vorn_cli_type STREQUAL "SHARED_LIBRARY")
+    set_target_properties(vorn PROPERTIES INSTALL_RPATH "$ORIGIN/${vorn_bin_to_lib}")
+  endif()
+  install(TARGETS vorn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES $<TARGET_PROPERTY:vorn_bash_completion,COMPLETION_SCRIPT>
+    RENAME vorn
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+endif()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cmdline/error.hpp"
+#include "vorn/export.hpp"
 #include "vorn/model.hpp"
 
 namespace vorn::cli {
@@ -22,7 +23,7 @@ using cmdline::to_string;
 // HelpRequested, VersionRequested, HelpOnEmpty) whose message is the text to
 // show. Never prints, never ends the process; safe to call from any number of
 // threads at once.
-std::expected<Cli, ParseError> parse_command_line(const std::vector<std::string>& args);
+VORN_CLI_API std::expected<Cli, ParseError> parse_command_line(const std::vector<std::string>& args);
 
 // The canonical argument vector of `command`, argument zero "vorn" first, that
 // parse_command_line turns back into an equal value. Each level writes its
@@ -33,6 +34,6 @@ std::expected<Cli, ParseError> parse_command_line(const std::vector<std::string>
 // value: an empty path (BadValue) or text that is not valid UTF-8 (BadText)
 // with the error the parse gives for it, and BadValue for a NUL byte in any
 // text or path.
-std::expected<std::vector<std::string>, ParseError> to_args(const Commands& command);
+VORN_CLI_API std::expected<std::vector<std::string>, ParseError> to_args(const Commands& command);
 
 }  // namespace vorn::cli

@@ -10,21 +10,22 @@
 #include "cmdline/definition.hpp"
 #include "cmdline/error.hpp"
 #include "cmdline/matches.hpp"
+#include "vorn/export.hpp"
 #include "vorn/model.hpp"
 
 namespace vorn::cli {
 
 // The root command `vorn` with all its subcommands and arguments, built
 // afresh in `arena` on every call; it lives as long as the arena.
-cmdline::Command build_command(cmdline::Arena& arena);
+VORN_CLI_API cmdline::Command build_command(cmdline::Arena& arena);
 
 // The same root command, built afresh in an arena of its own that the
 // returned value owns: for tools that keep or walk the definition.
-cmdline::Definition build_command();
+VORN_CLI_API cmdline::Definition build_command();
 
 // True exactly for the 28 top-level subcommand names (case-sensitive; aliases
 // are not names).
-bool is_known_subcommand(std::string_view name);
+VORN_CLI_API bool is_known_subcommand(std::string_view name);
 
 // Conversion of a match result into the model: `from_matches<Cli>`,
 // `from_matches<Commands>` and `from_matches<LiveCommands>`, each moving the
@@ -34,10 +35,10 @@ template <class T>
 std::expected<T, cmdline::ParseError> from_matches(cmdline::Matches& matches);
 
 template <>
-std::expected<Cli, cmdline::ParseError> from_matches<Cli>(cmdline::Matches& matches);
+VORN_CLI_API std::expected<Cli, cmdline::ParseError> from_matches<Cli>(cmdline::Matches& matches);
 template <>
-std::expected<Commands, cmdline::ParseError> from_matches<Commands>(cmdline::Matches& matches);
+VORN_CLI_API std::expected<Commands, cmdline::ParseError> from_matches<Commands>(cmdline::Matches& matches);
 template <>
-std::expected<LiveCommands, cmdline::ParseError> from_matches<LiveCommands>(cmdline::Matches& matches);
+VORN_CLI_API std::expected<LiveCommands, cmdline::ParseError> from_matches<LiveCommands>(cmdline::Matches& matches);
 
 }  // namespace vorn::cli

@@ -17,6 +17,8 @@
 #include <variant>
 #include <vector>
 
+#include "vorn/export.hpp"
+
 namespace vorn::cli {
 
 // One entry of a variant's field table: the field's name (also the id of the
@@ -421,7 +423,7 @@ struct Cli {
 
 // Single-line debug rendering: `Stop { id: None, all: true }`, strings quoted
 // and escaped, optionals as `None`/`Some(..)`, lists as `[..]`.
-std::string debug_string(const Commands& command);
-std::string debug_string(const LiveCommands& command);
+VORN_CLI_API std::string debug_string(const Commands& command);
+VORN_CLI_API std::string debug_string(const LiveCommands& command);
 
 }  // namespace vorn::cli

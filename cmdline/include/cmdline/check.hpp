@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cmdline/command.hpp"
+#include "cmdline/export.hpp"
 
 namespace cmdline {
 
@@ -17,6 +18,6 @@ namespace cmdline {
 // not the last positional, a required positional after an optional one,
 // groups naming unknown ids, and defaults that are ignored or that their type
 // refuses.
-std::vector<std::string> check_definition(const Command& root);
+CMDLINE_API std::vector<std::string> check_definition(const Command& root);
 
 }  // namespace cmdline

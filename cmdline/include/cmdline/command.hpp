@@ -15,6 +15,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "cmdline/export.hpp"
+
 namespace cmdline {
 
 // How the text of a value is turned into a typed value.
@@ -141,7 +143,7 @@ struct ArgGroup {
 // on the command line but never shown. A Command is a small value that refers
 // to its Arena: copies share the (immutable) lists, and adding to one copy
 // never changes another.
-class Command {
+class CMDLINE_API Command {
  public:
   Command(std::string_view name, Arena& arena) : arena_(&arena), name_(name) {}
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cmdline/command.hpp"
+#include "cmdline/export.hpp"
 #include "cmdline/help.hpp"
 #include "cmdline/style.hpp"
 
@@ -36,7 +37,7 @@ enum class ErrorKind : std::uint8_t {
 };
 
 // The kind's name as spelled in the enum ("ArgumentMissing").
-std::string_view to_string(ErrorKind kind);
+CMDLINE_API std::string_view to_string(ErrorKind kind);
 
 // Why a value's type refused it.
 enum class ValueFault : std::uint8_t {
@@ -124,7 +125,7 @@ using ErrorFacts = std::variant<facts::Message, HelpPage, facts::UnknownWord, fa
                                 facts::UnexpectedValue, facts::Conflict, facts::MissingArguments,
                                 facts::MissingSubcommand, facts::InvalidValue>;
 
-class ParseError {
+class CMDLINE_API ParseError {
  public:
   // An error that shows `message` as it is given.
   ParseError(ErrorKind kind, std::string message);

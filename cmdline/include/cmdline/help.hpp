@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cmdline/command.hpp"
+#include "cmdline/export.hpp"
 #include "cmdline/style.hpp"
 
 namespace cmdline {
@@ -38,28 +39,28 @@ struct HelpPage {
 
 // The help of `command`, called `command_path` ("vorn live"): about text,
 // usage line, visible subcommands, positionals and options.
-HelpPage help_page(const Command& command, std::string_view command_path);
+CMDLINE_API HelpPage help_page(const Command& command, std::string_view command_path);
 
 // The help of the built-in `help` subcommand of the command called `parent_path`.
-HelpPage help_command_page(std::string_view parent_path);
+CMDLINE_API HelpPage help_command_page(std::string_view parent_path);
 
 // `page` laid out in lines of at most `width` columns, each ending in a
 // newline; 0 means no wrapping. Descriptions wrap under their column, or
 // move to indented lines of their own below the name when the names leave
 // them too little room. Words are never split or changed, whatever the width:
 // a word longer than a line has a line of its own.
-StyledText layout_help(const HelpPage& page, std::size_t width);
+CMDLINE_API StyledText layout_help(const HelpPage& page, std::size_t width);
 
 // The help of `command` as plain text without wrapping. Ends in a newline.
-std::string render_help(const Command& command, std::string_view command_path);
+CMDLINE_API std::string render_help(const Command& command, std::string_view command_path);
 
 // "Usage: <command_path> [OPTIONS] <TARGET> [FROM]" (no newline). A command
 // needs a subcommand, shown as <COMMAND>, when it requires one, or when it
 // shows its help if given nothing and has no arguments of its own.
-StyledText usage_line(const Command& command, std::string_view command_path);
-std::string render_usage(const Command& command, std::string_view command_path);
+CMDLINE_API StyledText usage_line(const Command& command, std::string_view command_path);
+CMDLINE_API std::string render_usage(const Command& command, std::string_view command_path);
 
 // "<name> <version>\n".
-std::string render_version(const Command& command);
+CMDLINE_API std::string render_version(const Command& command);
 
 }  // namespace cmdline

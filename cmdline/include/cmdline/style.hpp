@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cmdline/export.hpp"
+
 namespace cmdline {
 
 // The role of a piece of text.
@@ -33,12 +35,12 @@ using StyledText = std::vector<Span>;
 
 // Appends `text` in `style`, joining it to the last span when that has the
 // same style. Empty text adds nothing.
-void append(StyledText& out, Style style, std::string_view text);
+CMDLINE_API void append(StyledText& out, Style style, std::string_view text);
 
 // Appends all of `text`, joining spans of the same style.
-void append(StyledText& out, const StyledText& text);
+CMDLINE_API void append(StyledText& out, const StyledText& text);
 
 // The text without its styles.
-std::string plain_text(const StyledText& text);
+CMDLINE_API std::string plain_text(const StyledText& text);
 
 }  // namespace cmdline

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "cmdline/export.hpp"
+
 namespace cmdline {
 
 struct CodePoint {
@@ -14,9 +16,9 @@ struct CodePoint {
 // Decodes the character starting at `bytes[pos]` (pos < bytes.size()) under
 // strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, no
 // truncated sequence.
-CodePoint decode_utf8(std::string_view bytes, std::size_t pos);
+CMDLINE_API CodePoint decode_utf8(std::string_view bytes, std::size_t pos);
 
 // Whether all of `bytes` is strict UTF-8.
-bool is_valid_utf8(std::string_view bytes);
+CMDLINE_API bool is_valid_utf8(std::string_view bytes);
 
 }  // namespace cmdline

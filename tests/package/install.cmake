@@ -1,0 +1,65 @@
+# Installs the build in BUILD_DIR into a fresh PREFIX and checks what landed
+# there: the headers, the CMake package and the pkg-config file, which must
+# name no other package, and, when the front end is built (FRONT_END), the
+# vorn executable, which must run from there and load nothing but the C++ and
+# C runtime and vorn's own libraries (unless built with the sanitizers named
+# in SANITIZE), and its bash completion. BINDIR, DATADIR, INCLUDEDIR and
+# LIBDIR are the build's install directories. Run with cmake -P.
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+require(BUILD_DIR PREFIX FRONT_END BINDIR DATADIR INCLUDEDIR LIBDIR)
+
+file(REMOVE_RECURSE ${PREFIX})
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
+
+set(expected_files
+  ${INCLUDEDIR}/vorn/cli.hpp
+  ${INCLUDEDIR}/vorn/export.hpp
+  ${INCLUDEDIR}/cmdline/parse.hpp
+  ${INCLUDEDIR}/cmdline/export.hpp
+  ${LIBDIR}/cmake/vorn_cli/vorn_cliConfig.cmake
+  ${LIBDIR}/pkgconfig/vorn_cli.pc)
+if(FRONT_END)
+  list(APPEND expected_files ${BINDIR}/vorn ${DATADIR}/bash-completion/completions/vorn)
+endif()
+foreach(installed ${expected_files})
+  if(NOT EXISTS ${PREFIX}/${installed})
+    message(FATAL_ERROR "not installed: ${installed}")
+  endif()
+endforeach()
+
+# What a user of the package is asked to find or link besides vorn's libraries.
+file(GLOB package_files ${PREFIX}/${LIBDIR}/cmake/vorn_cli/*.cmake)
+foreach(file ${package_files} ${PREFIX}/${LIBDIR}/pkgconfig/vorn_cli.pc)
+  file(STRINGS ${file} lines REGEX "find_dependency|^Requires|INTERFACE_LINK_LIBRARIES")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "INTERFACE_LINK_LIBRARIES|vorn::[a-z_]+|\\$<LINK_ONLY:|[\\\\>\"; \t]" "" others "${line}")
+    if(NOT others STREQUAL "")
+      message(FATAL_ERROR "${file} asks its users for more than vorn's libraries:\n${line}")
+    endif()
+  endforeach()
+endforeach()
+
+if(FRONT_END)
+  # Sanitizer builds load their runtimes too; the ordinary build loads only these.
+  if(NOT SANITIZE)
+    # vorn's RUNPATH finds a shared build's libraries when it runs; CMake's
+    # resolver applies it to vorn's own needs only, hence DIRECTORIES.
+    file(GET_RUNTIME_DEPENDENCIES EXECUTABLES ${PREFIX}/${BINDIR}/vorn DIRECTORIES ${PREFIX}/${LIBDIR}
+      RESOLVED_DEPENDENCIES_VAR loaded UNRESOLVED_DEPENDENCIES_VAR unresolved)
+    if(unresolved)
+      message(FATAL_ERROR "installed vorn needs libraries that are not found: ${unresolved}")
+    endif()
+    foreach(library ${loaded})
+      cmake_path(GET library FILENAME name)
+      if(NOT name MATCHES "^(libstdc\\+\\+|libm|libgcc_s|libc|ld-linux[-a-z0-9_.]*|libcmdline|libvorn_cli)\\.so")
+        message(FATAL_ERROR "installed vorn loads ${library}")
+      endif()
+    endforeach()
+  endif()
+
+  set(expected "Send { target: \"x\", from: None, reply_to: None, deferred: false }\n")
+  run(${PREFIX}/${BINDIR}/vorn send x)
+  if(NOT run_output STREQUAL expected)
+    message(FATAL_ERROR "installed vorn printed:\n${run_output}")
+  endif()
+endif()
