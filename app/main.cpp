@@ -3,7 +3,9 @@
 // A parsed command is printed as its single-line rendering on standard output
 // (status 0). Help and version requests go to standard output (status 0);
 // help shown for an empty command line and every error go to standard error
-// (status 2). A failed write to standard output ends with status 1.
+// (status 2). Help and errors are laid out for the stream they go to: its
+// width and, on a terminal, colour (see terminal.hpp). A failed write to
+// standard output ends with status 1.
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,9 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "paint.hpp"
+#include "terminal.hpp"
 #include "vorn/cli.hpp"
 
 namespace {
+
+using vorn::app::OutputStream;
 
 constexpr int status_ok = 0;
 constexpr int status_write_failed = 1;
@@ -23,24 +29,33 @@ constexpr int status_usage = 2;
 
 // What the program shows and how it ends.
 struct Reply {
-  int fd;
+  OutputStream stream;
   std::string text;
   int status;
 };
+
+// "error: <message>\n" of the front end itself, as shown on standard error.
+std::string own_error(std::string_view message) {
+  const cmdline::StyledText text{{cmdline::Style::Error, "error:"},
+                                 {cmdline::Style::Plain, " " + std::string(message) + "\n"}};
+  return vorn::app::paint(text, vorn::app::presentation_for(OutputStream::Err).colour);
+}
 
 Reply reply_to(const std::vector<std::string>& args) {
   auto parsed = vorn::cli::parse_command_line(args);
   if (!parsed) {
     const auto& error = parsed.error();
-    if (error.is_request()) return {STDOUT_FILENO, error.render(), status_ok};
-    return {STDERR_FILENO, error.render(), status_usage};
+    const OutputStream stream = error.is_request() ? OutputStream::Out : OutputStream::Err;
+    const vorn::app::Presentation presentation = vorn::app::presentation_for(stream);
+    return {stream, vorn::app::paint(error.styled(presentation.width), presentation.colour),
+            error.is_request() ? status_ok : status_usage};
   }
   if (!parsed->command) {
     // The grammar shows help for a command line that names no subcommand, so
     // a parse without one is not expected; refuse it all the same.
-    return {STDERR_FILENO, "error: no subcommand was given\n", status_usage};
+    return {OutputStream::Err, own_error("no subcommand was given"), status_usage};
   }
-  return {STDOUT_FILENO, vorn::cli::debug_string(*parsed->command) + '\n', status_ok};
+  return {OutputStream::Out, vorn::cli::debug_string(*parsed->command) + '\n', status_ok};
 }
 
 // Writes all of `text` to `fd`: one write, repeated only for what the kernel
@@ -68,11 +83,9 @@ int main(int argc, char** argv) {
   if (args.empty()) args.emplace_back();  // started without even argument zero
 
   const Reply reply = reply_to(args);
-  const int error = write_all(reply.fd, reply.text);
-  if (error != 0 && reply.fd == STDOUT_FILENO) {
-    const std::string message =
-        std::string("error: cannot write to standard output: ") + std::strerror(error) + '\n';
-    write_all(STDERR_FILENO, message);
+  const int error = write_all(reply.stream == OutputStream::Out ? STDOUT_FILENO : STDERR_FILENO, reply.text);
+  if (error != 0 && reply.stream == OutputStream::Out) {
+    write_all(STDERR_FILENO, own_error(std::string("cannot write to standard output: ") + std::strerror(error)));
     return status_write_failed;
   }
   return reply.status;

@@ -119,6 +119,17 @@ void BM_RootHelp(benchmark::State& state) {
 }
 BENCHMARK(BM_RootHelp);
 
+// The root help as the front end shows it on an 80-column terminal: laid out
+// at that width with its styles marked, definition included.
+void BM_RootHelpAt80(benchmark::State& state) {
+  for (auto _ : state) {
+    CallArena arena;
+    const auto root = vorn::cli::build_command(arena.arena);
+    benchmark::DoNotOptimize(cmdline::layout_help(cmdline::help_page(root, "vorn"), 80));
+  }
+}
+BENCHMARK(BM_RootHelpAt80);
+
 // Runs parse_command_line on `args` for the benchmark's iterations and
 // reports the heap bytes per call beside the time, for the complexity report.
 void parse_growing(benchmark::State& state, const std::vector<std::string>& args) {

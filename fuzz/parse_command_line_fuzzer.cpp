@@ -2,6 +2,7 @@
 // argument zero "vorn", and every result is checked against the invariants
 // any caller relies on. Built with libFuzzer under clang, and with the replay
 // main under any compiler so that the saved inputs run in every test run.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +42,18 @@ std::vector<std::string> words_of(const std::uint8_t* data, std::size_t size) {
   return words;
 }
 
+// The runs of characters between spaces and line breaks.
+std::vector<std::string_view> words_in(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t start = 0;
+  while ((start = text.find_first_not_of(" \n", start)) != std::string_view::npos) {
+    const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    words.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return words;
+}
+
 void check_cli(const vorn::cli::Cli& cli) {
   if (!cli.command) violated("a successful parse holds a command", "");
   const std::string rendering = vorn::cli::debug_string(*cli.command);
@@ -53,7 +66,11 @@ void check_error(const vorn::cli::ParseError& error) {
   // to_string names every enumerator (the compiler checks the switch); only a
   // value outside the enum comes back as "Unknown".
   if (name == "Unknown") violated("the error kind is a known one", name);
-  if (error.render().empty()) violated("the rendered error is not empty", name);
+  const std::string unwrapped = error.render();
+  if (unwrapped.empty()) violated("the rendered error is not empty", name);
+  // A narrow width moves line breaks only: the words stay the same, in order.
+  const std::string wrapped = error.render(17);
+  if (words_in(wrapped) != words_in(unwrapped)) violated("wrapping keeps every word", wrapped);
 }
 
 }  // namespace

@@ -54,8 +54,7 @@ std::expected<void, ParseError> ArgvWriter::value(std::string_view id, std::stri
     return std::unexpected(attach(std::move(converted.error())));
   }
   if (text.find('\0') != std::string_view::npos) {
-    return std::unexpected(attach(detail::invalid_value(ErrorKind::BadValue, arg, text,
-                                                        "a process argument cannot hold a NUL byte")));
+    return std::unexpected(attach(detail::invalid_value(ErrorKind::BadValue, arg, text, ValueFault::NulByte)));
   }
   if (arg.is_positional()) return add_positional(arg, text);
   write_switch(arg, text);

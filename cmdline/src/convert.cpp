@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "cmdline/utf8.hpp"
 #include "display.hpp"
-#include "text.hpp"
 
 namespace cmdline::detail {
 namespace {
@@ -42,12 +42,10 @@ Decimal parse_decimal(std::string_view text, bool allow_minus) {
 std::expected<Value, ParseError> convert_u64(const Arg& arg, std::string_view text) {
   const Decimal number = parse_decimal(text, false);
   if (number.fault == NumberFault::Syntax) {
-    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text,
-                                         "expected decimal digits with an optional leading '+'"));
+    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text, ValueFault::NotDigits));
   }
   if (number.fault == NumberFault::Range) {
-    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text,
-                                         "the number is larger than 18446744073709551615"));
+    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text, ValueFault::AboveU64));
   }
   return Value(number.value);
 }
@@ -55,35 +53,31 @@ std::expected<Value, ParseError> convert_u64(const Arg& arg, std::string_view te
 std::expected<Value, ParseError> convert_u32(const Arg& arg, std::string_view text) {
   const Decimal number = parse_decimal(text, true);
   if (number.fault == NumberFault::Syntax) {
-    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text,
-                                         "expected decimal digits with an optional leading '+' or '-'"));
+    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text, ValueFault::NotSignedDigits));
   }
   if (number.fault == NumberFault::Range || (number.negative && number.value != 0) ||
       number.value > std::numeric_limits<std::uint32_t>::max()) {
-    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text,
-                                         "the number is not in the range 0 to 4294967295"));
+    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text, ValueFault::OutsideU32));
   }
   return Value(static_cast<std::uint32_t>(number.value));
 }
 
 }  // namespace
 
-ParseError invalid_value(ErrorKind kind, const Arg& arg, std::string_view text, std::string_view reason) {
-  std::string message = "invalid value '" + readable(text) + "' for '" + arg_display(arg) + "': ";
-  message += reason;
-  return ParseError(kind, std::move(message));
+ParseError invalid_value(ErrorKind kind, const Arg& arg, std::string_view text, ValueFault fault) {
+  return ParseError(kind, facts::InvalidValue{std::string(text), arg_display(arg), fault});
 }
 
 std::expected<Value, ParseError> convert_value(const Arg& arg, std::string_view text) {
   if (arg.type() == ValueType::Flag) return Value(true);
   if (arg.type() == ValueType::Path) {
     if (text.empty()) {
-      return std::unexpected(invalid_value(ErrorKind::BadValue, arg, text, "a path cannot be empty"));
+      return std::unexpected(invalid_value(ErrorKind::BadValue, arg, text, ValueFault::EmptyPath));
     }
     return Value(std::filesystem::path(text));
   }
   if (!is_valid_utf8(text)) {
-    return std::unexpected(invalid_value(ErrorKind::BadText, arg, text, "the value is not valid UTF-8"));
+    return std::unexpected(invalid_value(ErrorKind::BadText, arg, text, ValueFault::NotUtf8));
   }
   switch (arg.type()) {
     case ValueType::U64: return convert_u64(arg, text);

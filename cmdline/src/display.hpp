@@ -18,10 +18,10 @@ std::string value_name(const Arg& arg);
 // How a message names the argument: "--timeout <TIMEOUT>", "--all", "-m <M>", "<ID>".
 std::string arg_display(const Arg& arg);
 
+// The switch as a user types it: "--timeout", or "-c" when it has no long name.
+std::string switch_name(const Arg& arg);
+
 // The positional as usage shows it: "<ID>", "[MODE]", "[MESSAGE]...", "<FILE>...".
 std::string positional_usage(const Arg& arg);
-
-// The help of the built-in `help` subcommand of the command called `parent_path`.
-std::string render_help_command_help(std::string_view parent_path);
 
 }  // namespace cmdline::detail

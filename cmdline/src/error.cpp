@@ -1,6 +1,6 @@
 #include "cmdline/error.hpp"
 
-#include "cmdline/help.hpp"
+#include "wording.hpp"
 
 namespace cmdline {
 
@@ -24,28 +24,26 @@ std::string_view to_string(ErrorKind kind) {
   return "Unknown";
 }
 
-ParseError::ParseError(ErrorKind kind, std::string message, std::string tip)
-    : kind_(kind), message_(std::move(message)), tip_(std::move(tip)) {}
+ParseError::ParseError(ErrorKind kind, std::string message)
+    : kind_(kind), facts_(facts::Message{std::move(message)}) {}
+
+ParseError::ParseError(ErrorKind kind, ErrorFacts facts) : kind_(kind), facts_(std::move(facts)) {}
 
 ParseError& ParseError::with_command(const Command& command, std::string_view command_path) {
-  usage_ = render_usage(command, command_path);
+  usage_ = cmdline::usage_line(command, command_path);
   return *this;
 }
+
+std::string ParseError::message() const { return plain_text(detail::message_words(kind_, facts_)); }
+
+std::string ParseError::tip() const { return plain_text(detail::tip_words(kind_, facts_)); }
 
 bool ParseError::is_request() const {
   return kind_ == ErrorKind::HelpRequested || kind_ == ErrorKind::VersionRequested;
 }
 
-std::string ParseError::render() const {
-  if (is_request() || kind_ == ErrorKind::HelpOnEmpty) {
-    if (!message_.empty() && message_.back() == '\n') return message_;
-    return message_ + '\n';
-  }
-  std::string out = "error: " + message_ + "\n\n";
-  if (!tip_.empty()) out += "tip: " + tip_ + "\n\n";
-  if (!usage_.empty()) out += usage_ + "\n\n";
-  out += "For more information, try '--help'.\n";
-  return out;
-}
+StyledText ParseError::styled(std::size_t width) const { return detail::error_text(*this, width); }
+
+std::string ParseError::render(std::size_t width) const { return plain_text(styled(width)); }
 
 }  // namespace cmdline

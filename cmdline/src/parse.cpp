@@ -7,10 +7,10 @@
 
 #include "cmdline/help.hpp"
 #include "cmdline/suggest.hpp"
+#include "cmdline/utf8.hpp"
 #include "convert.hpp"
 #include "display.hpp"
 #include "lex.hpp"
-#include "text.hpp"
 
 namespace cmdline {
 namespace {
@@ -19,6 +19,12 @@ using detail::Word;
 using detail::WordKind;
 
 using MaybeError = std::optional<ParseError>;
+
+// How a list of missing arguments names one: as usage shows a positional, as
+// help shows a switch.
+std::string usage_name(const Arg& arg) {
+  return arg.is_positional() ? detail::positional_usage(arg) : detail::arg_display(arg);
+}
 
 // Why a level's words ended.
 enum class LevelEnd : std::uint8_t { WordsUsedUp, Descending };
@@ -81,12 +87,13 @@ class Parser {
   std::optional<std::string_view> take_value_word();
 
   std::string path() const;
-  ParseError fail(const Command& command, ErrorKind kind, std::string message, std::string tip = {}) const;
+  ParseError fail(const Command& command, ErrorKind kind, ErrorFacts facts) const;
   ParseError attach(const Command& command, ParseError error) const;
   ParseError help_requested(const Command& command) const;
   ParseError unknown_subcommand(const Command& command, std::string_view command_path, std::string_view word) const;
   ParseError unknown_long(const Command& command, const Word& word) const;
   ParseError unknown_short(const Command& command, std::string_view cluster, std::size_t at) const;
+  ParseError version_requested(const Command& command) const;
   ParseError missing_value(const Command& command, const Arg& arg) const;
   ParseError unexpected_value(const Command& command, std::string_view switch_name, std::string_view value) const;
 
@@ -165,7 +172,7 @@ MaybeError Parser::read_long(Level& level, const Word& word) {
   if (is_help || (word.name == "version" && command.has_version())) {
     if (word.has_value) return unexpected_value(command, word.text.substr(0, word.name.size() + 2), word.value);
     if (is_help) return help_requested(command);
-    return fail(command, ErrorKind::VersionRequested, render_version(command));
+    return version_requested(command);
   }
   const Arg* arg = command.find_long(word.name);
   if (arg == nullptr) return unknown_long(command, word);
@@ -186,7 +193,7 @@ MaybeError Parser::read_short(Level& level, const Word& word) {
   for (std::size_t i = 0; i < cluster.size(); ++i) {
     const char c = cluster[i];
     if (c == 'h') return help_requested(command);
-    if (c == 'V' && command.has_version()) return fail(command, ErrorKind::VersionRequested, render_version(command));
+    if (c == 'V' && command.has_version()) return version_requested(command);
     const Arg* arg = command.find_short(c);
     if (arg == nullptr) return unknown_short(command, cluster, i);
     if (MaybeError error = mark_switch(level, *arg)) return error;
@@ -206,7 +213,7 @@ MaybeError Parser::read_short(Level& level, const Word& word) {
 MaybeError Parser::read_positional(Level& level, std::string_view text) {
   const Command& command = level.command;
   if (!level.has_positional_left()) {
-    return fail(command, ErrorKind::UnexpectedArgument, "unexpected argument '" + detail::readable(text) + "' found");
+    return fail(command, ErrorKind::UnexpectedArgument, facts::UnknownWord{std::string(text), {}});
   }
   const Arg& arg = command.args()[level.next_positional];
   level.took_positional = true;
@@ -223,8 +230,7 @@ MaybeError Parser::read_positional(Level& level, std::string_view text) {
 MaybeError Parser::mark_switch(Level& level, const Arg& arg) {
   std::size_t& given = level.given_at[level.index_of(arg)];
   if (given != 0) {
-    return fail(level.command, ErrorKind::ArgumentConflict,
-                "the argument '" + detail::arg_display(arg) + "' cannot be used more than once");
+    return fail(level.command, ErrorKind::ArgumentConflict, facts::Conflict{detail::arg_display(arg), {}});
   }
   given = pos_ + 1;
   return std::nullopt;
@@ -249,21 +255,18 @@ std::optional<std::string_view> Parser::take_value_word() {
 MaybeError Parser::finish(Level& level, LevelEnd end) {
   const Command& command = level.command;
   if (end == LevelEnd::WordsUsedUp && command.shows_help_when_empty() && !level.anything_given) {
-    return fail(command, ErrorKind::HelpOnEmpty, render_help(command, path()));
+    return fail(command, ErrorKind::HelpOnEmpty, help_page(command, path()));
   }
 
-  std::string missing;
+  facts::MissingArguments missing;
   for (const Arg& arg : command.args()) {
     if (!arg.is_required() || arg.has_default() || level.was_given(arg)) continue;
-    if (!missing.empty()) missing += ", ";
-    missing += arg.is_positional() ? detail::positional_usage(arg) : detail::arg_display(arg);
+    missing.arguments.push_back(usage_name(arg));
   }
-  if (!missing.empty()) {
-    return fail(command, ErrorKind::ArgumentMissing, "the following required arguments were not provided: " + missing);
-  }
+  if (!missing.arguments.empty()) return fail(command, ErrorKind::ArgumentMissing, std::move(missing));
 
   if (end == LevelEnd::WordsUsedUp && command.is_subcommand_required()) {
-    return fail(command, ErrorKind::NoSubcommand, "'" + path() + "' requires a subcommand but none was provided");
+    return fail(command, ErrorKind::NoSubcommand, facts::MissingSubcommand{path()});
   }
   if (MaybeError error = check_groups(level)) return error;
   return fill_absent(level);
@@ -289,21 +292,17 @@ MaybeError Parser::check_groups(const Level& level) const {
       }
     }
     if (group.presence == GroupPresence::Required && first == nullptr) {
-      std::string names;
+      facts::MissingArguments missing{{}, Needed::OneOf};
       for (std::string_view id : group.members) {
         for (const Arg& arg : args) {
-          if (arg.id() != id) continue;
-          if (!names.empty()) names += '|';
-          names += arg.is_positional() ? detail::positional_usage(arg) : detail::arg_display(arg);
+          if (arg.id() == id) missing.arguments.push_back(usage_name(arg));
         }
       }
-      return fail(command, ErrorKind::ArgumentMissing,
-                  "the following required arguments were not provided: <" + names + ">");
+      return fail(command, ErrorKind::ArgumentMissing, std::move(missing));
     }
     if (group.multiple == GroupMembers::AtMostOne && second != nullptr) {
       return fail(command, ErrorKind::ArgumentConflict,
-                  "the argument '" + detail::arg_display(*second) + "' cannot be used with '" +
-                      detail::arg_display(*first) + "'");
+                  facts::Conflict{detail::arg_display(*second), detail::arg_display(*first)});
     }
   }
   return std::nullopt;
@@ -331,6 +330,10 @@ ParseError Parser::help_mode(const Command& command) {
   bool at_help_command = false;  // the last word named the built-in `help` itself
   for (; pos_ < words_.size(); ++pos_) {
     const std::string_view word = words_[pos_];
+    if (word == "-h" || word == "--help") {
+      // Asks for the help of the `help` being run, as `help help` does.
+      return ParseError(ErrorKind::HelpRequested, help_command_page(path())).with_command(command, path());
+    }
     const Command* sub = at_help_command ? nullptr : target->find_subcommand(word);
     if (sub != nullptr) {
       target = sub;
@@ -343,10 +346,9 @@ ParseError Parser::help_mode(const Command& command) {
     }
   }
   if (at_help_command) {
-    return ParseError(ErrorKind::HelpRequested, detail::render_help_command_help(target_path))
-        .with_command(*target, target_path);
+    return ParseError(ErrorKind::HelpRequested, help_command_page(target_path)).with_command(*target, target_path);
   }
-  return ParseError(ErrorKind::HelpRequested, render_help(*target, target_path)).with_command(*target, target_path);
+  return ParseError(ErrorKind::HelpRequested, help_page(*target, target_path)).with_command(*target, target_path);
 }
 
 std::string Parser::path() const {
@@ -358,8 +360,8 @@ std::string Parser::path() const {
   return out;
 }
 
-ParseError Parser::fail(const Command& command, ErrorKind kind, std::string message, std::string tip) const {
-  return ParseError(kind, std::move(message), std::move(tip)).with_command(command, path());
+ParseError Parser::fail(const Command& command, ErrorKind kind, ErrorFacts facts) const {
+  return ParseError(kind, std::move(facts)).with_command(command, path());
 }
 
 ParseError Parser::attach(const Command& command, ParseError error) const {
@@ -368,7 +370,11 @@ ParseError Parser::attach(const Command& command, ParseError error) const {
 }
 
 ParseError Parser::help_requested(const Command& command) const {
-  return fail(command, ErrorKind::HelpRequested, render_help(command, path()));
+  return fail(command, ErrorKind::HelpRequested, help_page(command, path()));
+}
+
+ParseError Parser::version_requested(const Command& command) const {
+  return fail(command, ErrorKind::VersionRequested, facts::Message{render_version(command)});
 }
 
 ParseError Parser::unknown_subcommand(const Command& command, std::string_view command_path,
@@ -378,11 +384,9 @@ ParseError Parser::unknown_subcommand(const Command& command, std::string_view c
     if (!sub.is_hidden()) names.push_back(sub.name());
   }
   if (command.offers_help_command()) names.push_back("help");
-  std::string tip;
-  if (const auto similar = closest_name(word, names)) tip = "a similar subcommand exists: '" + std::string(*similar) + "'";
-  return ParseError(ErrorKind::UnknownSubcommand, "unrecognized subcommand '" + detail::readable(word) + "'",
-                    std::move(tip))
-      .with_command(command, command_path);
+  facts::UnknownWord facts{std::string(word), {}};
+  if (const auto similar = closest_name(word, names)) facts.suggestion = *similar;
+  return ParseError(ErrorKind::UnknownSubcommand, std::move(facts)).with_command(command, command_path);
 }
 
 ParseError Parser::unknown_long(const Command& command, const Word& word) const {
@@ -392,29 +396,33 @@ ParseError Parser::unknown_long(const Command& command, const Word& word) const 
   }
   names.push_back("help");
   if (command.has_version()) names.push_back("version");
-  std::string tip;
-  if (const auto similar = closest_name(word.name, names)) tip = "a similar argument exists: '--" + std::string(*similar) + "'";
-  return fail(command, ErrorKind::UnknownSwitch, "unexpected argument '" + detail::readable(word.text) + "' found",
-              std::move(tip));
+  facts::UnknownWord facts{std::string(word.text), {}};
+  if (const auto similar = closest_name(word.name, names)) facts.suggestion = "--" + std::string(*similar);
+  return fail(command, ErrorKind::UnknownSwitch, std::move(facts));
 }
 
 ParseError Parser::unknown_short(const Command& command, std::string_view cluster, std::size_t at) const {
   // Name the whole character when the byte starts a UTF-8 sequence, else the byte alone.
   const std::size_t length = std::max<std::size_t>(decode_utf8(cluster, at).length, 1);
-  return fail(command, ErrorKind::UnknownSwitch,
-              "unexpected argument '-" + detail::readable(cluster.substr(at, length)) + "' found");
+  return fail(command, ErrorKind::UnknownSwitch, facts::UnknownWord{'-' + std::string(cluster.substr(at, length)), {}});
 }
 
+// The value word was missing, or (when one follows) it looked like a switch
+// and was not taken.
 ParseError Parser::missing_value(const Command& command, const Arg& arg) const {
-  return fail(command, ErrorKind::MissingValue,
-              "a value is required for '" + detail::arg_display(arg) + "' but none was supplied");
+  facts::MissingValue facts{detail::arg_display(arg), detail::switch_name(arg), std::nullopt, false, arg.type()};
+  if (pos_ + 1 < words_.size()) {
+    const std::string_view next = words_[pos_ + 1];
+    facts.next_word = std::string(next);
+    facts.next_word_fits = detail::convert_value(arg, next).has_value();
+  }
+  return fail(command, ErrorKind::MissingValue, std::move(facts));
 }
 
 ParseError Parser::unexpected_value(const Command& command, std::string_view switch_name,
                                     std::string_view value) const {
   return fail(command, ErrorKind::UnexpectedValue,
-              "unexpected value '" + detail::readable(value) + "' for '" + std::string(switch_name) +
-                  "' found; no more were expected");
+              facts::UnexpectedValue{std::string(value), std::string(switch_name)});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "cmdline/utf8.hpp"
 #include "unicode_tables.hpp"
 
 namespace cmdline {
@@ -28,6 +29,30 @@ bool is_printable(char32_t c) {
 bool is_grapheme_extend(char32_t c) {
   if (c < 0x80) return false;
   return in_ranges(detail::grapheme_extend, c);
+}
+
+bool is_wide(char32_t c) {
+  if (c < 0x1100) return false;  // nothing below U+1100 is wide; keeps ASCII off the table
+  return in_ranges(detail::wide, c);
+}
+
+std::size_t display_width(std::string_view text) {
+  std::size_t columns = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const CodePoint c = decode_utf8(text, pos);
+    if (c.length == 0) {
+      ++columns;
+      ++pos;
+      continue;
+    }
+    if (is_wide(c.value)) {
+      columns += 2;
+    } else if (!is_grapheme_extend(c.value)) {
+      ++columns;
+    }
+    pos += c.length;
+  }
+  return columns;
 }
 
 std::string_view unicode_version() { return detail::unicode_tables_version; }

@@ -1,4 +1,4 @@
-// The Unicode tables behind the printability rule; unicode_tables.cpp is
+// The Unicode tables behind the printability rule and column widths; unicode_tables.cpp is
 // generated from the Unicode Character Database by scripts/gen_unicode_tables.py.
 #pragma once
 
@@ -19,5 +19,7 @@ extern const std::string_view unicode_tables_version;
 extern const std::span<const CodePointRange> not_printable;
 // Sorted, disjoint and not adjacent: code points with the Grapheme_Extend property.
 extern const std::span<const CodePointRange> grapheme_extend;
+// Sorted, disjoint and not adjacent: code points of East_Asian_Width W or F.
+extern const std::span<const CodePointRange> wide;
 
 }  // namespace cmdline::detail

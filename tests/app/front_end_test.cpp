@@ -27,12 +27,14 @@ struct Case {
   Stream stream;                   // where the text goes; the other stream stays empty
   std::string text;                // the whole text, or empty to check only `excerpts`
   std::vector<std::string> excerpts = {};
+  std::vector<std::string> environment = {};  // "NAME=value" given to the child
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-// The help of the command reached by `path`, as shown for the program "vorn".
-std::string help_of(const std::vector<std::string_view>& path) {
+// The help of the command reached by `path`, as shown for the program "vorn"
+// at `width` columns (0: no wrapping).
+std::string help_of(const std::vector<std::string_view>& path, std::size_t width = 0) {
   const cmdline::Definition definition = vorn::cli::build_command();
   const cmdline::Command* command = &definition.root();
   std::string shown = "vorn";
@@ -45,7 +47,7 @@ std::string help_of(const std::vector<std::string_view>& path) {
     shown += ' ';
     shown += word;
   }
-  return cmdline::render_help(*command, shown);
+  return cmdline::plain_text(cmdline::layout_help(cmdline::help_page(*command, shown), width));
 }
 
 const std::string more_info = "For more information, try '--help'.\n";
@@ -53,7 +55,12 @@ const std::string send_usage = "Usage: vorn send [OPTIONS] <TARGET> [FROM]\n\n";
 const std::string sned_error =
     "error: unrecognized subcommand 'sned'\n\n"
     "tip: a similar subcommand exists: 'send'\n\n"
-    "Usage: vorn [COMMAND]\n\n" + more_info;
+    "Usage: vorn <COMMAND>\n\n" + more_info;
+const std::string sned_error_coloured =
+    "\x1b[1;31merror:\x1b[0m unrecognized subcommand '\x1b[33msned\x1b[0m'\n\n"
+    "\x1b[32mtip:\x1b[0m a similar subcommand exists: '\x1b[32msend\x1b[0m'\n\n"
+    "\x1b[1;4mUsage:\x1b[0m \x1b[1mvorn\x1b[0m <COMMAND>\n\n"
+    "For more information, try '\x1b[1m--help\x1b[0m'.\n";
 
 std::vector<Case> cases() {
   return {
@@ -89,6 +96,22 @@ std::vector<Case> cases() {
       {"argument_zero_empty", {"", "send"}, 2, Stream::Err, "", {"\nUsage: vorn send "}},
       {"argument_zero_invalid_utf8", {"/bin/v\xff", "send"}, 2, Stream::Err, "", {"\nUsage: vorn send "}},
       {"no_argument_zero", {}, 2, Stream::Err, help_of({})},
+      // Presentation: COLUMNS sets the width on any stream; colour only when forced here.
+      {"help_at_columns", {"vorn", "live", "--help"}, 0, Stream::Out, help_of({"live"}, 60), {}, {"COLUMNS=60"}},
+      {"error_at_columns", {"vorn", "send", "a", "--reply-to", "-x"}, 2, Stream::Err,
+       "error: a value is required for\n"
+       "       '--reply-to <REPLY_TO>' but none\n"
+       "       was supplied\n\n"
+       "tip: to pass '-x' as the value, use\n"
+       "     '--reply-to=-x'\n\n"
+       "Usage: vorn send [OPTIONS] <TARGET>\n"
+       "       [FROM]\n\n" + more_info, {}, {"COLUMNS=40"}},
+      {"columns_not_a_number", {"vorn", "live", "--help"}, 0, Stream::Out, help_of({"live"}), {}, {"COLUMNS=60x"}},
+      {"colour_forced", {"vorn", "sned"}, 2, Stream::Err, sned_error_coloured, {}, {"CLICOLOR_FORCE=1"}},
+      {"escapes_inside_colour", {"vorn", "send", "a", "b", "\x1b[31m"}, 2, Stream::Err, "",
+       {"unexpected argument '\x1b[33m\\u{1B}[31m\x1b[0m' found"}, {"CLICOLOR_FORCE=1"}},
+      {"colour_force_zero", {"vorn", "sned"}, 2, Stream::Err, sned_error, {}, {"CLICOLOR_FORCE=0"}},
+      {"no_color_wins", {"vorn", "sned"}, 2, Stream::Err, sned_error, {}, {"CLICOLOR_FORCE=1", "NO_COLOR=1"}},
   };
 }
 
@@ -96,7 +119,7 @@ class FrontEnd : public testing::TestWithParam<Case> {};
 
 TEST_P(FrontEnd, ShowsOutcome) {
   const Case& c = GetParam();
-  const auto outcome = run_program(VORN_EXE, c.argv);
+  const auto outcome = run_program(VORN_EXE, c.argv, StdoutSetup::Pipe, c.environment);
   ASSERT_TRUE(outcome.has_value()) << "could not start " << VORN_EXE;
   EXPECT_EQ(outcome->status, c.status);
 

@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <string_view>
 
 extern char** environ;
 
@@ -64,10 +66,31 @@ void drain(int out_fd, std::string& out, int err_fd, std::string& err) {
   }
 }
 
+// This process's environment without the presentation variables, then `extra`.
+std::vector<std::string> child_environment(const std::vector<std::string>& extra) {
+  constexpr std::string_view presentation[] = {"COLUMNS=", "TERM=", "NO_COLOR=", "CLICOLOR_FORCE="};
+  std::vector<std::string> out;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text(*entry);
+    if (std::ranges::none_of(presentation, [&](std::string_view name) { return text.starts_with(name); })) {
+      out.emplace_back(text);
+    }
+  }
+  out.insert(out.end(), extra.begin(), extra.end());
+  return out;
+}
+
+std::vector<char*> pointers_to(std::vector<std::string>& strings) {
+  std::vector<char*> out;
+  for (std::string& text : strings) out.push_back(text.data());
+  out.push_back(nullptr);
+  return out;
+}
+
 }  // namespace
 
 std::optional<Outcome> run_program(const std::string& program, const std::vector<std::string>& argv,
-                                   StdoutSetup stdout_setup) {
+                                   StdoutSetup stdout_setup, const std::vector<std::string>& environment) {
   Fd out_read, out_write, err_read, err_write;
   if (!make_pipe(err_read, err_write)) return std::nullopt;
   if (stdout_setup == StdoutSetup::Pipe || stdout_setup == StdoutSetup::BrokenPipe) {
@@ -92,12 +115,14 @@ std::optional<Outcome> run_program(const std::string& program, const std::vector
   }
   posix_spawn_file_actions_adddup2(&actions, err_write.get(), STDERR_FILENO);
 
-  std::vector<char*> child_argv;
-  for (const std::string& arg : argv) child_argv.push_back(const_cast<char*>(arg.c_str()));
-  child_argv.push_back(nullptr);
+  std::vector<std::string> argv_copy = argv;
+  std::vector<std::string> environment_copy = child_environment(environment);
+  const std::vector<char*> child_argv = pointers_to(argv_copy);
+  const std::vector<char*> child_environ = pointers_to(environment_copy);
 
   pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, child_argv.data(), environ);
+  const int spawned =
+      ::posix_spawn(&pid, program.c_str(), &actions, nullptr, child_argv.data(), child_environ.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return std::nullopt;
 

@@ -24,8 +24,12 @@ struct Outcome {
 
 // Runs `program` with exactly the argument vector `argv` (argument zero
 // included; an empty `argv` starts it with no argument at all) and an empty
-// standard input. Returns none when the child could not be started.
+// standard input. The child gets this process's environment without the
+// variables that change how text is presented (COLUMNS, TERM, NO_COLOR,
+// CLICOLOR_FORCE), plus `environment` ("NAME=value" each). Returns none when
+// the child could not be started.
 std::optional<Outcome> run_program(const std::string& program, const std::vector<std::string>& argv,
-                                   StdoutSetup stdout_setup = StdoutSetup::Pipe);
+                                   StdoutSetup stdout_setup = StdoutSetup::Pipe,
+                                   const std::vector<std::string>& environment = {});
 
 }  // namespace vorn::test

@@ -20,9 +20,9 @@ constexpr std::string_view send_usage = "Usage: prog send [OPTIONS] <TARGET> [FR
 constexpr std::string_view leaf_usage = "Usage: prog leaf [OPTIONS] <ID> [MODE] [WORDS]...";
 
 const ErrorCase error_cases[] = {
-    {{"sned"}, ErrorKind::UnknownSubcommand, "unrecognized subcommand 'sned'", "Usage: prog [COMMAND]",
+    {{"sned"}, ErrorKind::UnknownSubcommand, "unrecognized subcommand 'sned'", "Usage: prog <COMMAND>",
      "a similar subcommand exists: 'send'"},
-    {{"foobar"}, ErrorKind::UnknownSubcommand, "unrecognized subcommand 'foobar'", "Usage: prog [COMMAND]"},
+    {{"foobar"}, ErrorKind::UnknownSubcommand, "unrecognized subcommand 'foobar'", "Usage: prog <COMMAND>"},
     {{"live", "strat"}, ErrorKind::UnknownSubcommand, "unrecognized subcommand 'strat'", "Usage: prog live <COMMAND>",
      "a similar subcommand exists: 'start'"},
     {{"send"}, ErrorKind::ArgumentMissing, "the following required arguments were not provided: <TARGET>",
@@ -41,9 +41,9 @@ const ErrorCase error_cases[] = {
      std::string(send_usage), "a similar argument exists: '--deferred'"},
     {{"send", "a", "--hepl"}, ErrorKind::UnknownSwitch, "unexpected argument '--hepl' found", std::string(send_usage),
      "a similar argument exists: '--help'"},
-    {{"--verison"}, ErrorKind::UnknownSwitch, "unexpected argument '--verison' found", "Usage: prog [COMMAND]",
+    {{"--verison"}, ErrorKind::UnknownSwitch, "unexpected argument '--verison' found", "Usage: prog <COMMAND>",
      "a similar argument exists: '--version'"},
-    {{"--=x"}, ErrorKind::UnknownSwitch, "unexpected argument '--=x' found", "Usage: prog [COMMAND]"},
+    {{"--=x"}, ErrorKind::UnknownSwitch, "unexpected argument '--=x' found", "Usage: prog <COMMAND>"},
     {{"send", "--version"}, ErrorKind::UnknownSwitch, "unexpected argument '--version' found", std::string(send_usage)},
     {{"live", "start", "-V"}, ErrorKind::UnknownSwitch, "unexpected argument '-V' found",
      "Usage: prog live start <NAME>"},
@@ -55,12 +55,30 @@ const ErrorCase error_cases[] = {
     {{"live", "--force"}, ErrorKind::UnknownSwitch, "unexpected argument '--force' found", "Usage: prog live <COMMAND>"},
     {{"send", "a", "--reply-to"}, ErrorKind::MissingValue,
      "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage)},
+    // A switch-like word after an option is not its value: the tip says how
+    // to pass it, or what the option takes when the word would not do.
     {{"send", "a", "--reply-to", "--deferred"}, ErrorKind::MissingValue,
-     "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage)},
+     "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage),
+     "to pass '--deferred' as the value, use '--reply-to=--deferred'"},
     {{"send", "a", "--reply-to", "--"}, ErrorKind::MissingValue,
-     "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage)},
+     "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage),
+     "to pass '--' as the value, use '--reply-to=--'"},
     {{"leaf", "x", "-m", "-a"}, ErrorKind::MissingValue,
-     "a value is required for '--message <MESSAGE>' but none was supplied", std::string(leaf_usage)},
+     "a value is required for '--message <MESSAGE>' but none was supplied", std::string(leaf_usage),
+     "to pass '-a' as the value, use '--message=-a'"},
+    {{"leaf", "x", "-c", "-0"}, ErrorKind::MissingValue, "a value is required for '-c <COUNT>' but none was supplied",
+     std::string(leaf_usage), "to pass '-0' as the value, use '-c-0'"},
+    {{"leaf", "x", "-c", "-5"}, ErrorKind::MissingValue, "a value is required for '-c <COUNT>' but none was supplied",
+     std::string(leaf_usage), "'-c' takes a whole number from 0 to 4294967295"},
+    {{"leaf", "x", "--timeout", "-5"}, ErrorKind::MissingValue,
+     "a value is required for '--timeout <TIMEOUT>' but none was supplied", std::string(leaf_usage),
+     "'--timeout' takes a whole number from 0 up"},
+    {{"send", "a", "--reply-to", "-\xFF"}, ErrorKind::MissingValue,
+     "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage),
+     "'--reply-to' takes text in UTF-8"},
+    {{"send", "a", "--reply-to", "-\x1B[31m"}, ErrorKind::MissingValue,
+     "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage),
+     "to pass '-\\u{1B}[31m' as the value, use '--reply-to=-\\u{1B}[31m'"},
     {{"leaf", "x", "-ac"}, ErrorKind::MissingValue, "a value is required for '-c <COUNT>' but none was supplied",
      std::string(leaf_usage)},
     {{"send", "a", "--deferred=yes"}, ErrorKind::UnexpectedValue,
@@ -91,7 +109,7 @@ const ErrorCase error_cases[] = {
     {{"live", "start", "a\xC3"}, ErrorKind::BadText, "invalid value 'a\\xC3' for '<NAME>': the value is not valid UTF-8",
      "Usage: prog live start <NAME>"},
     // Quoted words are shown readably: invalid bytes, control characters and backslashes escaped.
-    {{"\xFFsend\xC0"}, ErrorKind::UnknownSubcommand, "unrecognized subcommand '\\xFFsend\\xC0'", "Usage: prog [COMMAND]",
+    {{"\xFFsend\xC0"}, ErrorKind::UnknownSubcommand, "unrecognized subcommand '\\xFFsend\\xC0'", "Usage: prog <COMMAND>",
      "a similar subcommand exists: 'send'"},
     {{"send", "a", "b", "\x1B[31m\t\n\r"}, ErrorKind::UnexpectedArgument,
      "unexpected argument '\\u{1B}[31m\\t\\n\\r' found", std::string(send_usage)},
@@ -199,7 +217,7 @@ TEST(Errors, RenderedWhole) {
             "\n"
             "tip: a similar subcommand exists: 'send'\n"
             "\n"
-            "Usage: tool [COMMAND]\n"
+            "Usage: tool <COMMAND>\n"
             "\n"
             "For more information, try '--help'.\n");
   EXPECT_EQ(parse(root, std::vector<std::string>{"prog", "send", "a", "b", "c"}).error().render(),
@@ -208,6 +226,88 @@ TEST(Errors, RenderedWhole) {
             "Usage: prog send [OPTIONS] <TARGET> [FROM]\n"
             "\n"
             "For more information, try '--help'.\n");
+}
+
+// What errors are made of: the user's word as given (not escaped), the
+// argument as help names it, the suggestion, and what else the words need.
+TEST(Errors, CarryTheirFacts) {
+  const Command root = test_tree();
+  const std::pair<std::vector<std::string>, ErrorFacts> cases[] = {
+      {{"sned"}, facts::UnknownWord{"sned", "send"}},
+      {{"send", "a", "--defered"}, facts::UnknownWord{"--defered", "--deferred"}},
+      {{"leaf", "x", "-a\xC3\xA9"}, facts::UnknownWord{"-\xC3\xA9", ""}},
+      {{"send", "a", "b", "c\td"}, facts::UnknownWord{"c\td", ""}},
+      {{"send", "a", "--reply-to"},
+       facts::MissingValue{"--reply-to <REPLY_TO>", "--reply-to", std::nullopt, false, ValueType::String}},
+      {{"send", "a", "--reply-to", "-x"},
+       facts::MissingValue{"--reply-to <REPLY_TO>", "--reply-to", "-x", true, ValueType::String}},
+      {{"leaf", "x", "-c", "-5"}, facts::MissingValue{"-c <COUNT>", "-c", "-5", false, ValueType::U32}},
+      {{"send", "a", "--deferred=yes"}, facts::UnexpectedValue{"yes", "--deferred"}},
+      {{"send", "a", "-d", "--deferred"}, facts::Conflict{"--deferred", ""}},
+      {{"send"}, facts::MissingArguments{{"<TARGET>"}, Needed::All}},
+      {{"leaf", "x", "-c", "4294967296"}, facts::InvalidValue{"4294967296", "-c <COUNT>", ValueFault::OutsideU32}},
+      {{"live", "start", "a\xC3"}, facts::InvalidValue{"a\xC3", "<NAME>", ValueFault::NotUtf8}},
+      {{"-V"}, facts::Message{"prog 1.2.3\n"}},
+      {{"leaf", "x", "--help"}, help_page(*root.find_subcommand("leaf"), "prog leaf")},
+  };
+  for (const auto& [words, expected] : cases) {
+    SCOPED_TRACE(joined(words));
+    const auto result = parse_words(root, words);
+    ASSERT_FALSE(result);
+    EXPECT_TRUE(result.error().facts() == expected) << result.error().message();
+  }
+
+  const Command exclusive = with_colour_group(GroupMembers::AtMostOne, GroupPresence::Optional);
+  EXPECT_TRUE(parse_words(exclusive, {"pick", "--red", "--blue"}).error().facts() ==
+              ErrorFacts(facts::Conflict{"--blue", "--red"}));
+  const Command required = with_colour_group(GroupMembers::Several, GroupPresence::Required);
+  EXPECT_TRUE(parse_words(required, {"pick"}).error().facts() ==
+              ErrorFacts(facts::MissingArguments{{"--red", "--blue", "--shade <SHADE>"}, Needed::OneOf}));
+  Command needs_one = Command("prog", test_arena())
+                          .subcommand_required()
+                          .arg(Arg::flag("x").long_name("x"))
+                          .subcommand(Command("a", test_arena()));
+  EXPECT_TRUE(parse(needs_one, std::vector<std::string>{"bin/tool", "--x"}).error().facts() ==
+              ErrorFacts(facts::MissingSubcommand{"tool"}));
+}
+
+// The styled text marks what each part is: labels, names to type, the
+// user's word (escaped inside its mark) and the suggestion.
+TEST(Errors, StyledFromTheirFacts) {
+  const Command root = test_tree();
+  const StyledText expected = {
+      {Style::Error, "error:"},
+      {Style::Plain, " a value is required for '"},
+      {Style::Literal, "--reply-to <REPLY_TO>"},
+      {Style::Plain, "' but none was supplied\n\n"},
+      {Style::Tip, "tip:"},
+      {Style::Plain, " to pass '"},
+      {Style::Offending, "-\\u{1B}"},
+      {Style::Plain, "' as the value, use '"},
+      {Style::Suggestion, "--reply-to=-\\u{1B}"},
+      {Style::Plain, "'\n\n"},
+      {Style::Heading, "Usage:"},
+      {Style::Plain, " "},
+      {Style::Literal, "prog send"},
+      {Style::Plain, " [OPTIONS] <TARGET> [FROM]\n\nFor more information, try '"},
+      {Style::Literal, "--help"},
+      {Style::Plain, "'.\n"},
+  };
+  const StyledText styled = parse_words(root, {"send", "a", "--reply-to", "-\x1B"}).error().styled();
+  EXPECT_TRUE(styled == expected) << plain_text(styled);
+}
+
+// An error made from a kind and a text shows the text as it is: no escaping,
+// no marks inside it.
+TEST(Errors, MadeFromTextShowItUnchanged) {
+  const std::string text = "the subcommand 'a\\b \x1B' wasn't recognized";
+  const ParseError error(ErrorKind::UnknownSubcommand, text);
+  EXPECT_EQ(error.message(), text);
+  EXPECT_EQ(error.tip(), "");
+  EXPECT_TRUE(error.styled() == StyledText({{Style::Error, "error:"},
+                                            {Style::Plain, " " + text + "\n\nFor more information, try '"},
+                                            {Style::Literal, "--help"},
+                                            {Style::Plain, "'.\n"}}));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(Forms, ArgumentZeroIsNeverMatched) {
   const auto empty = parse(root, std::span<const std::string>{});
   ASSERT_FALSE(empty);
   EXPECT_EQ(empty.error().kind(), ErrorKind::HelpOnEmpty);
-  EXPECT_EQ(empty.error().usage(), "Usage: prog [COMMAND]");
+  EXPECT_EQ(empty.error().usage(), "Usage: prog <COMMAND>");
 }
 
 TEST(Forms, TenThousandWordsFinish) {

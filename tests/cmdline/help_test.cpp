@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view root_help =
     "Test program for the parser\n"
     "\n"
-    "Usage: prog [COMMAND]\n"
+    "Usage: prog <COMMAND>\n"
     "\n"
     "Commands:\n"
     "  send   Send a message\n"
@@ -75,6 +75,14 @@ constexpr std::string_view live_help_help =
     "Arguments:\n"
     "  [COMMAND]...  Print help for the subcommand(s)\n";
 
+constexpr std::string_view root_help_help =
+    "Print this message or the help of the given subcommand(s)\n"
+    "\n"
+    "Usage: prog help [COMMAND]...\n"
+    "\n"
+    "Arguments:\n"
+    "  [COMMAND]...  Print help for the subcommand(s)\n";
+
 struct HelpCase {
   std::vector<std::string> words;
   ErrorKind kind;
@@ -83,12 +91,14 @@ struct HelpCase {
 };
 
 const HelpCase help_cases[] = {
-    {{}, ErrorKind::HelpOnEmpty, root_help, "Usage: prog [COMMAND]"},
-    {{"--"}, ErrorKind::HelpOnEmpty, root_help, "Usage: prog [COMMAND]"},
-    {{"--help"}, ErrorKind::HelpRequested, root_help, "Usage: prog [COMMAND]"},
-    {{"-h"}, ErrorKind::HelpRequested, root_help, "Usage: prog [COMMAND]"},
-    {{"help"}, ErrorKind::HelpRequested, root_help, "Usage: prog [COMMAND]"},
+    {{}, ErrorKind::HelpOnEmpty, root_help, "Usage: prog <COMMAND>"},
+    {{"--"}, ErrorKind::HelpOnEmpty, root_help, "Usage: prog <COMMAND>"},
+    {{"--help"}, ErrorKind::HelpRequested, root_help, "Usage: prog <COMMAND>"},
+    {{"-h"}, ErrorKind::HelpRequested, root_help, "Usage: prog <COMMAND>"},
+    {{"help"}, ErrorKind::HelpRequested, root_help, "Usage: prog <COMMAND>"},
     {{"leaf", "x", "-h"}, ErrorKind::HelpRequested, leaf_help, "Usage: prog leaf [OPTIONS] <ID> [MODE] [WORDS]..."},
+    // A help switch inside a cluster of short flags still asks for help.
+    {{"leaf", "x", "-ah"}, ErrorKind::HelpRequested, leaf_help, "Usage: prog leaf [OPTIONS] <ID> [MODE] [WORDS]..."},
     {{"help", "leaf"}, ErrorKind::HelpRequested, leaf_help, "Usage: prog leaf [OPTIONS] <ID> [MODE] [WORDS]..."},
     {{"live"}, ErrorKind::HelpOnEmpty, live_help, "Usage: prog live <COMMAND>"},
     {{"help", "live"}, ErrorKind::HelpRequested, live_help, "Usage: prog live <COMMAND>"},
@@ -98,8 +108,13 @@ const HelpCase help_cases[] = {
     {{"live", "help", "start"}, ErrorKind::HelpRequested, start_help, "Usage: prog live start <NAME>"},
     {{"help", "live", "help"}, ErrorKind::HelpRequested, live_help_help, "Usage: prog live <COMMAND>"},
     {{"live", "help", "help"}, ErrorKind::HelpRequested, live_help_help, "Usage: prog live <COMMAND>"},
-    {{"--version"}, ErrorKind::VersionRequested, "prog 1.2.3\n", "Usage: prog [COMMAND]"},
-    {{"-V"}, ErrorKind::VersionRequested, "prog 1.2.3\n", "Usage: prog [COMMAND]"},
+    // `help` asked for its own help with a help switch, wherever it stands.
+    {{"help", "-h"}, ErrorKind::HelpRequested, root_help_help, "Usage: prog <COMMAND>"},
+    {{"help", "--help"}, ErrorKind::HelpRequested, root_help_help, "Usage: prog <COMMAND>"},
+    {{"help", "live", "--help"}, ErrorKind::HelpRequested, root_help_help, "Usage: prog <COMMAND>"},
+    {{"live", "help", "-h"}, ErrorKind::HelpRequested, live_help_help, "Usage: prog live <COMMAND>"},
+    {{"--version"}, ErrorKind::VersionRequested, "prog 1.2.3\n", "Usage: prog <COMMAND>"},
+    {{"-V"}, ErrorKind::VersionRequested, "prog 1.2.3\n", "Usage: prog <COMMAND>"},
 };
 
 TEST(Help, RequestsGiveTheWholeText) {
@@ -126,12 +141,12 @@ TEST(Help, HiddenCommandsAndAliasesAreReachableButNotListed) {
 TEST(Help, WordsAfterHelpMustNameSubcommands) {
   const Command root = test_tree();
   const std::pair<std::vector<std::string>, std::string_view> cases[] = {
-      {{"help", "bogus"}, "Usage: prog [COMMAND]"},
-      {{"help", "help", "live"}, "Usage: prog [COMMAND]"},
+      {{"help", "bogus"}, "Usage: prog <COMMAND>"},
+      {{"help", "help", "live"}, "Usage: prog <COMMAND>"},
       {{"help", "send", "x"}, "Usage: prog send [OPTIONS] <TARGET> [FROM]"},
       {{"help", "send", "help"}, "Usage: prog send [OPTIONS] <TARGET> [FROM]"},
       {{"live", "help", "strat"}, "Usage: prog live <COMMAND>"},
-      {{"help", "--help"}, "Usage: prog [COMMAND]"},
+      {{"help", "--help=x"}, "Usage: prog <COMMAND>"},
   };
   for (const auto& [words, usage] : cases) {
     SCOPED_TRACE(joined(words));
@@ -157,7 +172,7 @@ TEST(Help, HelpIsOnlyBuiltInWhereThereAreSubcommands) {
 
 TEST(Help, UsageLines) {
   const Command root = test_tree();
-  EXPECT_EQ(render_usage(root, "prog"), "Usage: prog [COMMAND]");
+  EXPECT_EQ(render_usage(root, "prog"), "Usage: prog <COMMAND>");
   EXPECT_EQ(render_usage(*root.find_subcommand("mixed"), "prog mixed"), "Usage: prog mixed [FIRST] [COMMAND]");
   EXPECT_EQ(render_usage(*root.find_subcommand("types"), "x types"), "Usage: x types [OPTIONS]");
   const Command lists = Command("l", test_arena()).args({Arg::positional("files").required().trailing()});

@@ -40,7 +40,7 @@ TEST(ProgramName, NamesTheProgramInMessagesOnly) {
   const auto from_path = parse(root, std::vector<std::string>{"/opt/x/tool", "live"});
   EXPECT_EQ(from_path.error().usage(), "Usage: tool live <COMMAND>");
   EXPECT_TRUE(from_path.error().message().find("Usage: tool live <COMMAND>\n") != std::string::npos);
-  EXPECT_EQ(parse(root, std::vector<std::string>{"\xFF", "sned"}).error().usage(), "Usage: prog [COMMAND]");
+  EXPECT_EQ(parse(root, std::vector<std::string>{"\xFF", "sned"}).error().usage(), "Usage: prog <COMMAND>");
   EXPECT_EQ(parse(root, std::vector<std::string>{"", "live", "start"}).error().usage(), "Usage: prog live start <NAME>");
   // The version names the command, not the program.
   EXPECT_EQ(parse(root, std::vector<std::string>{"tool", "-V"}).error().message(), "prog 1.2.3\n");

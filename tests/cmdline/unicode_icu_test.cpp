@@ -64,6 +64,14 @@ TEST(UnicodeTables, AgreeWithIcuOnEveryCodePoint) {
       ++count;
       note("is_grapheme_extend", c);
     }
+    // Widths of unassigned code points are left out: ICU gives them defaults
+    // by block, and they are escaped before they are ever shown.
+    const auto width = static_cast<UEastAsianWidth>(u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH));
+    const bool wide_by_icu = width == U_EA_WIDE || width == U_EA_FULLWIDTH;
+    if (u_charType(c) != U_UNASSIGNED && is_wide(code_point) != wide_by_icu) {
+      ++count;
+      note("is_wide", c);
+    }
   }
   EXPECT_EQ(count, 0) << "disagreements with ICU, the first: "
                       << ::testing::PrintToString(disagreements);

@@ -11,7 +11,7 @@ if ! command -v python3 >/dev/null; then
   echo "SKIPPED: python3 is not installed, so the Unicode tables cannot be regenerated and compared"
   exit 77
 fi
-for file in UnicodeData.txt DerivedCoreProperties.txt; do
+for file in UnicodeData.txt DerivedCoreProperties.txt EastAsianWidth.txt; do
   if [[ ! -r $ucd/$file ]]; then
     echo "SKIPPED: $ucd/$file is missing (install Debian's unicode-data package to compare the Unicode tables)"
     exit 77

@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "outcome.hpp"
@@ -43,7 +44,7 @@ TEST_P(GoldenHelp, IsShownWhole) {
 const Golden goldens[] = {
     {"root", {"--help"}, R"(Carrier vorn messaging for Claude Code
 
-Usage: vorn [COMMAND]
+Usage: vorn <COMMAND>
 
 Commands:
   setup                 Register a perch (listener inbox)
@@ -145,6 +146,8 @@ TEST(HelpRequests, ShowTheSameTextAsHelpSwitch) {
       {{"help", "live"}, {"live", "--help"}, ErrorKind::HelpRequested},
       {{"help", "live", "start"}, {"live", "start", "--help"}, ErrorKind::HelpRequested},
       {{"help", "deliver"}, {"send", "--help"}, ErrorKind::HelpRequested},
+      {{"help", "-h"}, {"help", "help"}, ErrorKind::HelpRequested},
+      {{"help", "--help"}, {"help", "help"}, ErrorKind::HelpRequested},
   };
   for (const Same& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.words));
@@ -160,6 +163,80 @@ TEST(HelpRequests, VersionNamesTheProgram) {
     EXPECT_EQ(error.kind(), ErrorKind::VersionRequested) << word;
     EXPECT_EQ(error.message(), "vorn 1.9.11\n") << word;
   }
+}
+
+// Help laid out at a width: every line fits unless it is a single word, and
+// the words are those of the unwrapped text, in order.
+
+std::vector<std::string> words_of(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// Columns of a line of these pages, whose characters are all one column wide:
+// the code points, counted by their UTF-8 lead bytes.
+std::size_t columns_of(std::string_view line) {
+  std::size_t columns = 0;
+  for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return columns;
+}
+
+TEST(HelpAtWidth, FitsWithoutChangingAWord) {
+  const std::vector<std::vector<std::string>> pages = {
+      {"--help"}, {"live", "--help"}, {"live", "pick-spec", "--help"}, {"new-alarm", "--help"}};
+  for (const auto& page : pages) {
+    const vorn::cli::ParseError error = error_of(page);
+    const std::string unwrapped = error.render(0);
+    EXPECT_EQ(unwrapped, error.message());
+    for (const std::size_t width : {100, 80, 60, 30}) {
+      SCOPED_TRACE(testing::PrintToString(page) + " at " + std::to_string(width));
+      const std::string wrapped = error.render(width);
+      EXPECT_EQ(words_of(wrapped), words_of(unwrapped));
+      std::istringstream lines(wrapped);
+      for (std::string line; std::getline(lines, line);) {
+        if (columns_of(line) > width) {
+          EXPECT_EQ(words_of(line).size(), 1U) << "too wide: '" << line << "'";
+        }
+      }
+    }
+  }
+}
+
+TEST(HelpAtWidth, RootAt80) {
+  EXPECT_EQ(error_of({"--help"}).render(80), R"(Carrier vorn messaging for Claude Code
+
+Usage: vorn <COMMAND>
+
+Commands:
+  setup                 Register a perch (listener inbox)
+  poll                  Poll for incoming messages
+  send                  Send a message to a target perch (fire-and-forget)
+  ring                  Send a message and wait for reply (alias: ask)
+  list                  List active perches
+  whoami                Identify which active perch belongs to this session
+  stop                  Stop a perch or all perches
+  cleanup-session       Clean up a session
+  gsd-setup             Set up GSD workflow
+  reboot                Reboot an agent
+  session-resume        Resume a session
+  plugin-session-start  Plugin SessionStart hook handler (env var injection +
+                        session-resume)
+  live                  Live agent subcommands
+  new-alarm             Schedule a one-shot timed reminder (formerly the
+                        live-scoped timed-pulse subcommand; relocated under
+                        $VORN because the Self listener owns firing. See Phase
+                        18.7)
+  list-working          List active working perches
+  doctor                Run diagnostic checks on vorn/rlx health
+  help                  Print this message or the help of the given
+                        subcommand(s)
+
+Options:
+  -h, --help     Print help
+  -V, --version  Print version
+)");
 }
 
 // The lines of the root help's command list, each reduced to its first word.

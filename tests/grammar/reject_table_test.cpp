@@ -35,6 +35,8 @@ const Rejected requests[] = {
     {"help_live", {"help", "live"}, ErrorKind::HelpRequested},
     {"help_live_start", {"help", "live", "start"}, ErrorKind::HelpRequested},
     {"help_after_subcommand_arguments", {"poll", "myid", "--help"}, ErrorKind::HelpRequested},
+    {"help_word_with_short_help", {"help", "-h"}, ErrorKind::HelpRequested},
+    {"help_word_with_long_help", {"help", "--help"}, ErrorKind::HelpRequested},
     {"short_version", {"-V"}, ErrorKind::VersionRequested},
     {"long_version", {"--version"}, ErrorKind::VersionRequested},
     {"live_alone", {"live"}, ErrorKind::HelpOnEmpty},

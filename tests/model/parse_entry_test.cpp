@@ -24,7 +24,7 @@ TEST(ParseEntry, ParserErrorsComeBackUnchanged) {
   ASSERT_FALSE(unknown.has_value());
   EXPECT_EQ(unknown.error().kind(), ErrorKind::UnknownSubcommand);
   EXPECT_EQ(unknown.error().message(), "unrecognized subcommand 'foobar'");
-  EXPECT_EQ(unknown.error().usage(), "Usage: vorn-dev [COMMAND]");
+  EXPECT_EQ(unknown.error().usage(), "Usage: vorn-dev <COMMAND>");
 
   const auto version = parse_command_line({"vorn", "--version"});
   ASSERT_FALSE(version.has_value());

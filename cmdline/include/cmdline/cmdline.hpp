@@ -9,4 +9,5 @@
 #include "cmdline/help.hpp"
 #include "cmdline/matches.hpp"
 #include "cmdline/parse.hpp"
+#include "cmdline/style.hpp"
 #include "cmdline/suggest.hpp"

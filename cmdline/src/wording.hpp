@@ -1,0 +1,21 @@
+// The one place where the facts of errors become words.
+#pragma once
+
+#include <cstddef>
+
+#include "cmdline/error.hpp"
+
+namespace cmdline::detail {
+
+// The message of an error of `kind` made of `facts`, user words escaped and
+// marked Offending. For help, the page laid out without wrapping.
+StyledText message_words(ErrorKind kind, const ErrorFacts& facts);
+
+// What to do instead, or nothing.
+StyledText tip_words(ErrorKind kind, const ErrorFacts& facts);
+
+// The whole text of `error` as shown, in lines of at most `width` columns
+// (0: no wrapping); see ParseError::styled.
+StyledText error_text(const ParseError& error, std::size_t width);
+
+}  // namespace cmdline::detail

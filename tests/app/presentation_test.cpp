@@ -1,0 +1,66 @@
+// How the front end chooses width and colour for a stream, from what the
+// platform says of the stream and from the environment.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "terminal.hpp"
+
+namespace {
+
+using vorn::app::choose_presentation;
+using vorn::app::Colour;
+using vorn::app::Presentation;
+using vorn::app::PresentationEnvironment;
+using vorn::app::StreamFacts;
+
+constexpr StreamFacts pipe{false, 0};
+constexpr StreamFacts terminal_80{true, 80};
+
+struct Row {
+  const char* name;
+  StreamFacts stream;
+  PresentationEnvironment environment;
+  Presentation expected;
+};
+
+const Row rows[] = {
+    {"pipe", pipe, {}, {0, Colour::Off}},
+    {"terminal", terminal_80, {.term = "xterm-256color"}, {80, Colour::On}},
+    {"terminal_without_term", terminal_80, {}, {80, Colour::On}},
+    {"terminal_of_unknown_width", {true, 0}, {}, {0, Colour::On}},
+    {"dumb_terminal", terminal_80, {.term = "dumb"}, {80, Colour::Off}},
+    // COLUMNS wins over the terminal's width, and applies to a pipe too.
+    {"columns_on_terminal", terminal_80, {.columns = "100"}, {100, Colour::On}},
+    {"columns_on_pipe", pipe, {.columns = "40"}, {40, Colour::Off}},
+    // Only a positive whole number counts.
+    {"columns_zero", terminal_80, {.columns = "0"}, {80, Colour::On}},
+    {"columns_empty", terminal_80, {.columns = ""}, {80, Colour::On}},
+    {"columns_negative", terminal_80, {.columns = "-5"}, {80, Colour::On}},
+    {"columns_with_sign", terminal_80, {.columns = "+40"}, {80, Colour::On}},
+    {"columns_with_trailing_text", pipe, {.columns = "40 "}, {0, Colour::Off}},
+    {"columns_out_of_range", pipe, {.columns = "99999999999999999999999"}, {0, Colour::Off}},
+    // CLICOLOR_FORCE set to anything but "0" forces colour; NO_COLOR, when not empty, wins.
+    {"forced_on_pipe", pipe, {.clicolor_force = "1"}, {0, Colour::On}},
+    {"forced_by_empty_value", pipe, {.clicolor_force = ""}, {0, Colour::On}},
+    {"force_zero", pipe, {.clicolor_force = "0"}, {0, Colour::Off}},
+    {"forced_on_dumb_terminal", terminal_80, {.term = "dumb", .clicolor_force = "yes"}, {80, Colour::On}},
+    {"no_color_on_terminal", terminal_80, {.no_color = "1"}, {80, Colour::Off}},
+    {"no_color_over_force", pipe, {.no_color = "1", .clicolor_force = "1"}, {0, Colour::Off}},
+    {"empty_no_color_ignored", terminal_80, {.no_color = ""}, {80, Colour::On}},
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+class ChoosePresentation : public testing::TestWithParam<Row> {};
+
+TEST_P(ChoosePresentation, FollowsStreamAndEnvironment) {
+  const Presentation chosen = choose_presentation(GetParam().stream, GetParam().environment);
+  EXPECT_EQ(chosen.width, GetParam().expected.width);
+  EXPECT_EQ(chosen.colour, GetParam().expected.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChoosePresentation, testing::ValuesIn(rows),
+                         [](const testing::TestParamInfo<Row>& param) { return std::string(param.param.name); });
+
+}  // namespace
