@@ -105,8 +105,8 @@ HelpPage help_page(const Command& command, std::string_view command_path) {
   for (const Arg& arg : command.args()) {
     if (!arg.is_positional()) rows.push_back({switch_column(arg), describe(arg)});
   }
-  rows.push_back(built_in_switch("-h", "--help", "Print help"));
-  if (command.has_version()) rows.push_back(built_in_switch("-V", "--version", "Print version"));
+  rows.push_back(built_in_switch("-h", "--help", detail::help_switch_about));
+  if (command.has_version()) rows.push_back(built_in_switch("-V", "--version", detail::version_switch_about));
   add_section(page, "Options", std::move(rows));
   return page;
 }
