@@ -3,6 +3,7 @@
 // conversion of a match result into the model.
 #pragma once
 
+#include <cstddef>
 #include <expected>
 #include <string_view>
 
@@ -16,6 +17,13 @@ namespace vorn::cli {
 // The root command `vorn` with all its subcommands and arguments, built
 // afresh in `arena` on every call; it lives as long as the arena.
 cmdline::Command build_command(cmdline::Arena& arena);
+
+// The bytes of stack that parse_command_line lends the arena of its
+// definition and match result: room for the definition and the match of any
+// conformance command line, so those parses take nothing from the heap, while
+// the whole parse stays within 16 KiB of its caller's stack. What does not fit
+// (a long trailing list, say) continues on the heap.
+inline constexpr std::size_t parse_arena_size = 10 * 1024;
 
 // True exactly for the 28 top-level subcommand names (case-sensitive; aliases
 // are not names).
