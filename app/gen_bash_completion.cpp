@@ -11,8 +11,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUTPUT\n", argc > 0 ? argv[0] : "gen_bash_completion");
     return 2;
   }
-  cmdline::Arena arena;
-  const auto script = vorn::app::bash_completion_script(vorn::cli::build_command(arena));
+  const auto script = vorn::app::bash_completion_script(vorn::cli::build_command().root());
   if (!script) {
     std::fprintf(stderr, "error: %s\n", script.error().c_str());
     return 1;

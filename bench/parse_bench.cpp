@@ -2,11 +2,12 @@
 // their parts (building the definition, matching, conversion, rendering),
 // heap allocations per parse, and how a parse grows with its input.
 //
-// `vorn_bench --loop=N` skips the benchmarks and parses the 43 conformance
+// `vorn_bench --loop=N` skips the benchmarks and parses the conformance
 // vectors N times, for instruction counts under callgrind (see
 // bench/count-instructions.sh).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -25,7 +26,7 @@
 
 namespace {
 
-using vorn::testing::conformance_vectors;
+using vorn::test::conformance_vectors;
 
 // Memory for one definition, reserved per call the way the parse entry does.
 struct CallArena {
@@ -41,7 +42,7 @@ void report_allocations(benchmark::State& state, std::size_t before, std::size_t
 
 // parse_command_line on one conformance vector.
 void BM_Parse(benchmark::State& state) {
-  const auto& args = conformance_vectors()[static_cast<std::size_t>(state.range(0))];
+  const auto& args = conformance_vectors()[static_cast<std::size_t>(state.range(0))].args;
   std::string label;
   for (std::size_t i = 1; i < args.size(); ++i) label += (i > 1 ? " " : "") + args[i];
   state.SetLabel(label);
@@ -49,14 +50,14 @@ void BM_Parse(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(vorn::cli::parse_command_line(args));
   report_allocations(state, before, static_cast<std::size_t>(state.iterations()));
 }
-BENCHMARK(BM_Parse)->DenseRange(0, 42);
+BENCHMARK(BM_Parse)->DenseRange(0, static_cast<int>(conformance_vectors().size()) - 1);
 
-// All 43 vectors per iteration: the mean cost of a call is the time per item.
+// All the vectors per iteration: the mean cost of a call is the time per item.
 void BM_ParseMean(benchmark::State& state) {
   const auto& vectors = conformance_vectors();
   const std::size_t before = vorn::bench::allocation_count();
   for (auto _ : state) {
-    for (const auto& args : vectors) benchmark::DoNotOptimize(vorn::cli::parse_command_line(args));
+    for (const auto& row : vectors) benchmark::DoNotOptimize(vorn::cli::parse_command_line(row.args));
   }
   const auto calls = static_cast<std::size_t>(state.iterations()) * vectors.size();
   state.SetItemsProcessed(static_cast<std::int64_t>(calls));
@@ -82,10 +83,10 @@ BENCHMARK(BM_BuildCommand);
 void BM_BuildAndMatchMean(benchmark::State& state) {
   const auto& vectors = conformance_vectors();
   for (auto _ : state) {
-    for (const auto& args : vectors) {
+    for (const auto& row : vectors) {
       CallArena arena;
       const auto root = vorn::cli::build_command(arena.arena);
-      benchmark::DoNotOptimize(cmdline::parse(root, args, arena.arena.resource()));
+      benchmark::DoNotOptimize(cmdline::parse(root, row.args, arena.arena.resource()));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(vectors.size()));
@@ -150,18 +151,20 @@ void BM_HelpWords(benchmark::State& state) {
 }
 BENCHMARK(BM_HelpWords)->RangeMultiplier(8)->Range(8, 1 << 15)->Complexity();
 
-// Parses the conformance vectors `rounds` times; returns non-zero when a
-// result is not what the suite expects (42 commands and one error).
+// Parses the conformance vectors `rounds` times; returns non-zero when the
+// number of commands is not what the table expects.
 int loop(long rounds) {
+  const auto& vectors = conformance_vectors();
+  const auto expected = std::ranges::count(vectors, vorn::test::Expected::Command, &vorn::test::ConformanceVector::expected);
   long commands = 0;
   for (long r = 0; r < rounds; ++r) {
-    for (const auto& args : conformance_vectors()) {
-      const auto result = vorn::cli::parse_command_line(args);
+    for (const auto& row : vectors) {
+      const auto result = vorn::cli::parse_command_line(row.args);
       commands += result.has_value() ? 1 : 0;
     }
   }
-  std::printf("%ld parses, %ld commands\n", rounds * 43, commands);
-  return commands == rounds * 42 ? 0 : 1;
+  std::printf("%ld parses, %ld commands\n", rounds * static_cast<long>(vectors.size()), commands);
+  return commands == rounds * expected ? 0 : 1;
 }
 
 }  // namespace

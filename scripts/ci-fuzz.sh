@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs clang 19 with its libFuzzer runtime, builds the fuzz target with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzes for a bounded
-# time from a scratch copy of the seed corpus (the checked-in corpus stays as
-# it is). A crash, leak, timeout or memory blow-up ends libFuzzer with a
-# non-zero status and fails the run; the input is left in the findings folder.
+# Installs clang 19 with its libFuzzer runtime, builds the two fuzz targets
+# with AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzes each for a
+# bounded time (FUZZ_SECONDS, default 30 each) from a scratch copy of its seed
+# corpus (the checked-in corpora stay as they are). A crash, leak, timeout or
+# memory blow-up ends libFuzzer with a non-zero status and fails the run; the
+# input is left in the target's findings folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-30}
 build=build-ci-fuzz
 
 export DEBIAN_FRONTEND=noninteractive
@@ -16,11 +17,20 @@ apt-get update && apt-get install -y clang-19 libclang-rt-19-dev
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 \
   -DVORN_BUILD_FUZZER=ON -DVORN_BUILD_TESTS=OFF -DVORN_BUILD_BENCHMARKS=OFF \
   -DVORN_SANITIZE=fuzzer-no-link,address,undefined
-cmake --build "$build" --target vorn_fuzz
+cmake --build "$build" --target vorn_fuzz vorn_to_args_fuzz
 
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-cp fuzz/corpus/* "$corpus"/
-mkdir -p "$build/findings"
-"$build/fuzz/vorn_fuzz" "$corpus" -dict=fuzz/vorn.dict -max_total_time="$seconds" \
-  -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/findings/"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# fuzz TARGET SEEDS [OPTION...]: runs the libFuzzer binary TARGET from a copy of SEEDS.
+fuzz() {
+  local target=$1 seeds=$2
+  shift 2
+  mkdir -p "$scratch/$target" "$build/findings/$target"
+  cp "$seeds"/* "$scratch/$target"/
+  "$build/fuzz/$target" "$scratch/$target" "$@" -max_total_time="$seconds" \
+    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/findings/$target/"
+}
+
+fuzz vorn_fuzz fuzz/corpus -dict=fuzz/vorn.dict
+fuzz vorn_to_args_fuzz fuzz/to_args_corpus

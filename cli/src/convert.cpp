@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "field_walk.hpp"
 #include "vorn/grammar.hpp"
 
 namespace vorn::cli {
@@ -21,8 +22,6 @@ namespace {
 using cmdline::ErrorKind;
 using cmdline::Matches;
 using cmdline::ParseError;
-
-using FieldResult = std::expected<void, ParseError>;
 
 ParseError missing_argument(std::string_view id) {
   return ParseError(ErrorKind::ArgumentMissing,
@@ -66,12 +65,8 @@ FieldResult take_field(Matches& matches, std::string_view /*id*/, LiveCommands& 
 template <class Struct>
 std::expected<Struct, ParseError> build_struct(Matches& matches) {
   Struct value{};
-  FieldResult result;
-  std::apply(
-      [&](const auto&... field) {
-        (void)((result = take_field(matches, field.name, value.*field.member)).has_value() && ...);
-      },
-      Struct::fields());
+  FieldResult result =
+      walk_fields<Struct>([&](const auto& field) { return take_field(matches, field.name, value.*field.member); });
   if (!result) return std::unexpected(std::move(result.error()));
   return value;
 }

@@ -41,4 +41,8 @@ Command build_command(cmdline::Arena& arena) {
                     echo_commune_command});
 }
 
+cmdline::Definition build_command() {
+  return cmdline::Definition([](cmdline::Arena& arena) { return build_command(arena); });
+}
+
 }  // namespace vorn::cli

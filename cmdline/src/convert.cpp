@@ -39,12 +39,6 @@ Decimal parse_decimal(std::string_view text, bool allow_minus) {
   return out;
 }
 
-ParseError invalid_value(ErrorKind kind, const Arg& arg, std::string_view text, std::string_view reason) {
-  std::string message = "invalid value '" + readable(text) + "' for '" + arg_display(arg) + "': ";
-  message += reason;
-  return ParseError(kind, std::move(message));
-}
-
 std::expected<Value, ParseError> convert_u64(const Arg& arg, std::string_view text) {
   const Decimal number = parse_decimal(text, false);
   if (number.fault == NumberFault::Syntax) {
@@ -73,6 +67,12 @@ std::expected<Value, ParseError> convert_u32(const Arg& arg, std::string_view te
 }
 
 }  // namespace
+
+ParseError invalid_value(ErrorKind kind, const Arg& arg, std::string_view text, std::string_view reason) {
+  std::string message = "invalid value '" + readable(text) + "' for '" + arg_display(arg) + "': ";
+  message += reason;
+  return ParseError(kind, std::move(message));
+}
 
 std::expected<Value, ParseError> convert_value(const Arg& arg, std::string_view text) {
   if (arg.type() == ValueType::Flag) return Value(true);

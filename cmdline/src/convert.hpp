@@ -14,4 +14,8 @@ namespace cmdline::detail {
 // error naming the argument (with no command attached yet). A flag yields true.
 std::expected<Value, ParseError> convert_value(const Arg& arg, std::string_view text);
 
+// The error for a value `text` of `arg` refused for `reason`:
+// "invalid value '<text>' for '<arg>': <reason>".
+ParseError invalid_value(ErrorKind kind, const Arg& arg, std::string_view text, std::string_view reason);
+
 }  // namespace cmdline::detail

@@ -8,10 +8,12 @@
 
 #include "cmdline/help.hpp"
 #include "run_program.hpp"
+#include "strict_utf8.hpp"
 #include "vorn/grammar.hpp"
 
 namespace {
 
+using vorn::test::is_strict_utf8;
 using vorn::test::Outcome;
 using vorn::test::run_program;
 using vorn::test::StdoutSetup;
@@ -31,9 +33,8 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The help of the command reached by `path`, as shown for the program "vorn".
 std::string help_of(const std::vector<std::string_view>& path) {
-  cmdline::Arena arena;
-  const auto root = vorn::cli::build_command(arena);
-  const cmdline::Command* command = &root;
+  const cmdline::Definition definition = vorn::cli::build_command();
+  const cmdline::Command* command = &definition.root();
   std::string shown = "vorn";
   for (const auto word : path) {
     command = command->find_subcommand(word);
@@ -45,33 +46,6 @@ std::string help_of(const std::vector<std::string_view>& path) {
     shown += word;
   }
   return cmdline::render_help(*command, shown);
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool is_valid_utf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t lowest = 0;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    if ((lead & 0xE0) == 0xC0) { length = 2; code = lead & 0x1F; lowest = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { length = 3; code = lead & 0x0F; lowest = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { length = 4; code = lead & 0x07; lowest = 0x10000; }
-    else return false;
-    if (i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += length;
-  }
-  return true;
 }
 
 const std::string more_info = "For more information, try '--help'.\n";
@@ -136,7 +110,7 @@ TEST_P(FrontEnd, ShowsOutcome) {
   for (const std::string& excerpt : c.excerpts) {
     EXPECT_NE(shown.find(excerpt), std::string::npos) << "missing: " << excerpt << "\nin:\n" << shown;
   }
-  EXPECT_TRUE(is_valid_utf8(shown)) << shown;
+  EXPECT_TRUE(is_strict_utf8(shown)) << shown;
   EXPECT_EQ(shown.back(), '\n');
 }
 

@@ -25,7 +25,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
-namespace cmdline::testing {
+namespace cmdline::test {
 namespace {
 
 TEST(Allocation, SuccessfulParseUsesOnlyItsArena) {
@@ -48,4 +48,4 @@ TEST(Allocation, SuccessfulParseUsesOnlyItsArena) {
 }
 
 }  // namespace
-}  // namespace cmdline::testing
+}  // namespace cmdline::test

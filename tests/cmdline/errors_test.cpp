@@ -5,7 +5,7 @@
 #include "test_tree.hpp"
 #include "test_arena.hpp"
 
-namespace cmdline::testing {
+namespace cmdline::test {
 namespace {
 
 struct ErrorCase {
@@ -211,4 +211,4 @@ TEST(Errors, RenderedWhole) {
 }
 
 }  // namespace
-}  // namespace cmdline::testing
+}  // namespace cmdline::test

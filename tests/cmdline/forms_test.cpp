@@ -3,7 +3,7 @@
 
 #include "test_tree.hpp"
 
-namespace cmdline::testing {
+namespace cmdline::test {
 namespace {
 
 struct FormCase {
@@ -95,4 +95,4 @@ TEST(Forms, TenThousandWordsFinish) {
 }
 
 }  // namespace
-}  // namespace cmdline::testing
+}  // namespace cmdline::test

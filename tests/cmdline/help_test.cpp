@@ -4,7 +4,7 @@
 #include "test_tree.hpp"
 #include "test_arena.hpp"
 
-namespace cmdline::testing {
+namespace cmdline::test {
 namespace {
 
 constexpr std::string_view root_help =
@@ -167,4 +167,4 @@ TEST(Help, UsageLines) {
 }
 
 }  // namespace
-}  // namespace cmdline::testing
+}  // namespace cmdline::test

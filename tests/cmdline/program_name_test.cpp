@@ -3,7 +3,7 @@
 
 #include "test_tree.hpp"
 
-namespace cmdline::testing {
+namespace cmdline::test {
 namespace {
 
 TEST(ProgramName, LastUsefulPathComponent) {
@@ -47,4 +47,4 @@ TEST(ProgramName, NamesTheProgramInMessagesOnly) {
 }
 
 }  // namespace
-}  // namespace cmdline::testing
+}  // namespace cmdline::test

@@ -5,7 +5,7 @@
 
 #include "test_tree.hpp"
 
-namespace cmdline::testing {
+namespace cmdline::test {
 namespace {
 
 TEST(Suggest, JaroSimilarity) {
@@ -67,4 +67,4 @@ TEST(Suggest, OnlyVisibleNamesAreSuggested) {
 }
 
 }  // namespace
-}  // namespace cmdline::testing
+}  // namespace cmdline::test

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace cmdline::testing {
+namespace cmdline::test {
 
 Command test_tree(Arena& arena) {
   return Command("prog", arena)
@@ -124,4 +124,4 @@ std::string render(const Command& root, std::expected<Matches, ParseError> resul
   return render(root, std::move(*result));
 }
 
-}  // namespace cmdline::testing
+}  // namespace cmdline::test

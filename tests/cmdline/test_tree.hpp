@@ -10,7 +10,7 @@
 #include "cmdline/cmdline.hpp"
 #include "test_arena.hpp"
 
-namespace cmdline::testing {
+namespace cmdline::test {
 
 // prog: send (hidden alias deliver), types, leaf, live {start, stop, secret
 // (hidden)}, hook (hidden), mixed {sub}, pick; see test_tree.cpp.
@@ -34,4 +34,4 @@ std::string render(const Command& root, Matches matches);
 // The same for a failed parse: "error <Kind>: <message>".
 std::string render(const Command& root, std::expected<Matches, ParseError> result);
 
-}  // namespace cmdline::testing
+}  // namespace cmdline::test

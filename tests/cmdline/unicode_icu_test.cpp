@@ -10,7 +10,7 @@
 
 #include "cmdline/unicode.hpp"
 
-namespace cmdline::testing {
+namespace cmdline::test {
 namespace {
 
 bool printable_by_icu(UChar32 c) {
@@ -70,4 +70,4 @@ TEST(UnicodeTables, AgreeWithIcuOnEveryCodePoint) {
 }
 
 }  // namespace
-}  // namespace cmdline::testing
+}  // namespace cmdline::test

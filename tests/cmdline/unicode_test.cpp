@@ -4,7 +4,7 @@
 
 #include "cmdline/unicode.hpp"
 
-namespace cmdline::testing {
+namespace cmdline::test {
 namespace {
 
 TEST(Unicode, ValuesBeyondTheLastCodePointAreNeitherPrintableNorExtending) {
@@ -17,4 +17,4 @@ TEST(Unicode, ValuesBeyondTheLastCodePointAreNeitherPrintableNorExtending) {
 }
 
 }  // namespace
-}  // namespace cmdline::testing
+}  // namespace cmdline::test

@@ -4,7 +4,7 @@
 #include "test_tree.hpp"
 #include "test_arena.hpp"
 
-namespace cmdline::testing {
+namespace cmdline::test {
 namespace {
 
 struct ValueCase {
@@ -115,4 +115,4 @@ TEST(Values, AbsentArgumentsAreDeclaredWithTheirType) {
 }
 
 }  // namespace
-}  // namespace cmdline::testing
+}  // namespace cmdline::test

@@ -1,17 +1,12 @@
 #include "grammar_check.hpp"
 
 #include <algorithm>
-#include <ranges>
-#include <set>
-
-#include "cmdline/parse.hpp"
 
 namespace grammar_check {
 namespace {
 
 using cmdline::Arg;
 using cmdline::Command;
-using cmdline::ValueType;
 
 std::string quoted(std::string_view text) { return "`" + std::string(text) + "`"; }
 
@@ -27,64 +22,13 @@ std::string with_hyphens(std::string_view id) {
   return out;
 }
 
-// Records `name` as used at this level; a second use is a problem.
-void claim(std::set<std::string_view>& used, std::string_view name, std::string_view what,
-           const std::string& path, Problems& problems) {
-  if (!used.insert(name).second) problems.push_back(path + ": " + std::string(what) + " " + quoted(name) + " used twice");
-}
-
-void check_subcommand_words(const Command& command, const std::string& path, Problems& problems) {
-  std::set<std::string_view> used;
-  for (const Command& sub : command.subcommands()) {
-    claim(used, sub.name(), "subcommand word", path, problems);
-    for (std::string_view alias : sub.aliases()) claim(used, alias, "subcommand word", path, problems);
-  }
-  // `help` belongs to the parser's built-in help command.
-  if (!command.subcommands().empty() && used.contains("help")) {
-    problems.push_back(path + ": a subcommand word shadows the built-in `help`");
-  }
-}
-
-void check_switches(const Command& command, const std::string& path, Problems& problems) {
-  std::set<std::string_view> ids;
-  std::set<std::string_view> longs{"help"};
-  std::set<char> shorts{'h'};
-  if (command.has_version()) {
-    longs.insert("version");
-    shorts.insert('V');
-  }
+void check_names(const Command& command, const std::string& path, Problems& problems) {
   for (const Arg& arg : command.args()) {
-    claim(ids, arg.id(), "argument id", path, problems);
-    if (arg.is_positional()) {
-      if (!arg.long_name().empty() || arg.short_name() != 0) {
-        problems.push_back(path + ": positional " + quoted(arg.id()) + " has a switch");
-      }
-      continue;
-    }
-    if (arg.long_name() != with_hyphens(arg.id())) {
+    if (!arg.is_positional() && arg.long_name() != with_hyphens(arg.id())) {
       problems.push_back(path + ": switch of " + quoted(arg.id()) + " is not --" + with_hyphens(arg.id()));
     }
-    claim(longs, arg.long_name(), "long switch", path, problems);
-    if (arg.short_name() != 0 && !shorts.insert(arg.short_name()).second) {
-      problems.push_back(path + ": short switch -" + std::string(1, arg.short_name()) + " used twice");
-    }
-  }
-}
-
-void check_positionals(const Command& command, const std::string& path, Problems& problems) {
-  bool optional_seen = false;
-  bool trailing_seen = false;
-  for (const Arg& arg : command.args() | std::views::filter(&Arg::is_positional)) {
-    if (trailing_seen) problems.push_back(path + ": positional " + quoted(arg.id()) + " follows a trailing list");
-    if (arg.is_required() && optional_seen) {
-      problems.push_back(path + ": required positional " + quoted(arg.id()) + " follows an optional one");
-    }
-    optional_seen = optional_seen || !arg.is_required();
-    trailing_seen = trailing_seen || arg.is_trailing();
-  }
-  for (const Arg& arg : command.args()) {
-    if (arg.is_trailing() && !arg.is_positional()) {
-      problems.push_back(path + ": switch " + quoted(arg.id()) + " is marked trailing");
+    if (!arg.is_flag() && arg.value_name() != upper_case(arg.id())) {
+      problems.push_back(path + ": " + quoted(arg.id()) + " has value name " + quoted(arg.value_name()));
     }
   }
 }
@@ -102,48 +46,13 @@ void check_groups(const Command& command, const std::string& path, Problems& pro
   }
 }
 
-// The error of parsing a command that holds only `arg`, given nothing: the
-// parser then converts the default through the argument's type.
-std::optional<cmdline::ParseError> default_error(const Arg& arg) {
-  cmdline::Arena arena;
-  const Command probe = Command("probe", arena).arg(arg);
-  const std::vector<std::string> args{"probe"};
-  auto matches = cmdline::parse(probe, args);
-  if (matches) return std::nullopt;
-  return matches.error();
-}
-
-void check_values(const Command& command, const std::string& path, Problems& problems) {
-  for (const Arg& arg : command.args()) {
-    const std::string where = path + ": " + quoted(arg.id());
-    if (arg.is_flag()) {
-      if (!arg.value_name().empty()) problems.push_back(where + " is a flag with a value name");
-      if (arg.has_default()) problems.push_back(where + " is a flag with a default");
-      if (arg.is_required()) problems.push_back(where + " is a required flag");
-      continue;
-    }
-    if (arg.value_name() != upper_case(arg.id())) {
-      problems.push_back(where + " has value name " + quoted(arg.value_name()));
-    }
-    if (!arg.has_default()) continue;
-    if (arg.is_required()) {
-      problems.push_back(where + " is required and has a default");
-    } else if (auto error = default_error(arg)) {
-      problems.push_back(where + " has a default its type refuses: " + error->message());
-    }
-  }
-}
-
 }  // namespace
 
-void check_structure(const Command& command, const std::string& path, Problems& problems) {
-  check_subcommand_words(command, path, problems);
-  check_switches(command, path, problems);
-  check_positionals(command, path, problems);
+void check_conventions(const Command& command, const std::string& path, Problems& problems) {
+  check_names(command, path, problems);
   check_groups(command, path, problems);
-  check_values(command, path, problems);
   for (const Command& sub : command.subcommands()) {
-    check_structure(sub, path + " " + std::string(sub.name()), problems);
+    check_conventions(sub, path + " " + std::string(sub.name()), problems);
   }
 }
 

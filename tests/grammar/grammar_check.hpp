@@ -1,5 +1,5 @@
-// Consistency checks of a command tree, run once by the tests instead of on
-// every parse. Each check appends readable problems ("vorn live fork: ...")
+// vorn's checks of its command tree beyond the parser's generic ones, run once
+// by the tests. Each check appends readable problems ("vorn live fork: ...")
 // so that a test can show every fault at once and so that the checks
 // themselves can be tried on broken trees.
 #pragma once
@@ -22,14 +22,12 @@ namespace grammar_check {
 
 using Problems = std::vector<std::string>;
 
-// Checks `command` and every command below it, `path` naming `command`:
-// unique subcommand names and aliases per level (none called `help`), unique
-// ids, long and short switches (none clashing with the built-in help and
-// version switches), groups that list exactly the command's argument ids in
-// declaration order, positionals with required ones first and a trailing list
-// only in last place, switches spelled after their ids, value names that are
-// the ids in upper case, and defaults that convert through their type.
-void check_structure(const cmdline::Command& command, const std::string& path, Problems& problems);
+// Checks vorn's own conventions in `command` and every command below it,
+// `path` naming `command` (the parser's generic checks are
+// cmdline::check_definition): switches spelled after their ids, value names
+// that are the ids in upper case, and groups that list exactly the command's
+// argument ids in declaration order without restricting them.
+void check_conventions(const cmdline::Command& command, const std::string& path, Problems& problems);
 
 // How a model field's type must be declared as an argument.
 enum class Presence : std::uint8_t { Always, Optional, List };

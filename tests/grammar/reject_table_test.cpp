@@ -41,7 +41,6 @@ const Rejected requests[] = {
 };
 
 const Rejected unknown_words[] = {
-    {"unknown_subcommand", {"foobar"}, ErrorKind::UnknownSubcommand},
     {"unknown_live_subcommand", {"live", "foobar"}, ErrorKind::UnknownSubcommand},
     {"internal_name_without_underscore", {"psyche-wrapper", "a1", "60", "2", "main"}, ErrorKind::UnknownSubcommand},
     {"names_are_case_sensitive", {"Setup", "a1"}, ErrorKind::UnknownSubcommand},

@@ -1,5 +1,6 @@
-// The grammar checked against itself and against the command model, and the
-// checks tried on broken trees to show that they catch what they claim.
+// The grammar checked by the parser's generic check, against vorn's own
+// conventions and against the command model, and vorn's checks tried on broken
+// trees to show that they catch what they claim.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "cmdline/check.hpp"
 #include "grammar_check.hpp"
 #include "vorn/grammar.hpp"
 #include "test_arena.hpp"
@@ -22,9 +24,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-Problems structure_problems(const Command& root) {
+Problems convention_problems(const Command& root) {
   Problems problems;
-  grammar_check::check_structure(root, "vorn", problems);
+  grammar_check::check_conventions(root, "vorn", problems);
   return problems;
 }
 
@@ -36,7 +38,11 @@ Problems model_problems(const Command& root) {
 }
 
 TEST(GrammarSelfCheck, StructureIsConsistent) {
-  EXPECT_THAT(structure_problems(vorn::cli::build_command(test_arena())), IsEmpty());
+  EXPECT_THAT(cmdline::check_definition(vorn::cli::build_command(test_arena())), IsEmpty());
+}
+
+TEST(GrammarSelfCheck, FollowsTheConventions) {
+  EXPECT_THAT(convention_problems(vorn::cli::build_command(test_arena())), IsEmpty());
 }
 
 TEST(GrammarSelfCheck, DefinitionsAgreeWithTheModel) {
@@ -53,40 +59,16 @@ void PrintTo(const BrokenTree& tree, std::ostream* out) { *out << tree.name; }
 
 std::string tree_name(const testing::TestParamInfo<BrokenTree>& param) { return param.param.name; }
 
-class StructureCheckCatches : public testing::TestWithParam<BrokenTree> {};
+class ConventionCheckCatches : public testing::TestWithParam<BrokenTree> {};
 
-TEST_P(StructureCheckCatches, ItsFault) {
-  EXPECT_THAT(structure_problems(GetParam().build()), ElementsAre(HasSubstr(GetParam().problem)));
+TEST_P(ConventionCheckCatches, ItsFault) {
+  EXPECT_THAT(convention_problems(GetParam().build()), ElementsAre(HasSubstr(GetParam().problem)));
 }
 
-const BrokenTree structure_faults[] = {
-    {"alias_clashes_with_name",
-     [] { return Command("vorn", test_arena()).subcommands(Command("send", test_arena()).hidden_alias("ring"), Command("ring", test_arena())); },
-     "vorn: subcommand word `ring` used twice"},
-    {"subcommand_named_help",
-     [] { return Command("vorn", test_arena()).subcommands(Command("help", test_arena())); },
-     "shadows the built-in `help`"},
-    {"duplicate_id",
-     [] { return Command("vorn", test_arena()).args({Arg::positional("id").value_name("ID"), Arg::flag("id").long_name("id")}); },
-     "argument id `id` used twice"},
-    {"switch_shadows_help",
-     [] { return Command("vorn", test_arena()).args({Arg::flag("h").long_name("h").short_name('h')}); },
-     "short switch -h used twice"},
+const BrokenTree convention_faults[] = {
     {"switch_not_spelled_after_id",
      [] { return Command("vorn", test_arena()).args({Arg::flag("reply_to").long_name("reply_to")}); },
      "switch of `reply_to` is not --reply-to"},
-    {"required_after_optional",
-     [] {
-       return Command("vorn", test_arena()).args({Arg::positional("a").value_name("A"),
-                                    Arg::positional("b").value_name("B").required()});
-     },
-     "required positional `b` follows an optional one"},
-    {"trailing_not_last",
-     [] {
-       return Command("vorn", test_arena()).args({Arg::positional("a").value_name("A").trailing(),
-                                    Arg::positional("b").value_name("B")});
-     },
-     "positional `b` follows a trailing list"},
     {"group_out_of_order",
      [] {
        return Command("vorn", test_arena())
@@ -97,18 +79,9 @@ const BrokenTree structure_faults[] = {
     {"value_name_not_upper_id",
      [] { return Command("vorn", test_arena()).args({Arg::positional("self_id").value_name("SELF")}); },
      "`self_id` has value name `SELF`"},
-    {"default_refused_by_type",
-     [] {
-       return Command("vorn", test_arena()).args(
-           {Arg::option("timeout").long_name("timeout").value_name("TIMEOUT").type(ValueType::U64).default_value("5s")});
-     },
-     "`timeout` has a default its type refuses"},
-    {"fault_in_nested_command",
-     [] { return Command("vorn", test_arena()).subcommands(Command("live", test_arena()).subcommands(Command("x", test_arena()), Command("x", test_arena()))); },
-     "vorn live: subcommand word `x` used twice"},
 };
 
-INSTANTIATE_TEST_SUITE_P(BrokenTrees, StructureCheckCatches, testing::ValuesIn(structure_faults),
+INSTANTIATE_TEST_SUITE_P(BrokenTrees, ConventionCheckCatches, testing::ValuesIn(convention_faults),
                          tree_name);
 
 // `shell` given the subcommands of `original`, edited.

@@ -16,15 +16,20 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-// The argument vectors of the conformance suite; all parse but the last,
-// "foobar", which heads the rejected vectors below.
-const std::vector<Words> accepted_vectors(vorn::testing::conformance_vectors().begin(),
-                                          vorn::testing::conformance_vectors().end() - 1);
+using vorn::test::Expected;
 
-// Vectors that fail, one per family of error, help and version included:
+// The vectors of the conformance suite that yield `expected`.
+std::vector<Words> conformance_vectors(Expected expected) {
+  std::vector<Words> out;
+  for (const auto& row : vorn::test::conformance_vectors()) {
+    if (row.expected == expected) out.push_back(row.args);
+  }
+  return out;
+}
+
+// More vectors that fail, one per family of error, help and version included:
 // their messages are the longest texts the parser builds.
-const std::vector<Words> rejected_vectors = {
-    {"vorn", "foobar"},
+const std::vector<Words> more_rejected_vectors = {
     {"vorn"},
     {"vorn", "--help"},
     {"vorn", "help", "live", "start"},
@@ -53,14 +58,17 @@ std::string outcome(const Words& words) {
 }
 
 TEST(ConcurrentParse, EveryThreadSeesTheSerialResults) {
-  std::vector<Words> vectors = accepted_vectors;
-  vectors.insert(vectors.end(), rejected_vectors.begin(), rejected_vectors.end());
+  std::vector<Words> vectors = conformance_vectors(Expected::Command);
+  const std::size_t accepted_count = vectors.size();
+  for (const auto& rejected : {conformance_vectors(Expected::Refusal), more_rejected_vectors}) {
+    vectors.insert(vectors.end(), rejected.begin(), rejected.end());
+  }
 
   std::vector<std::string> serial;
   for (const auto& words : vectors) serial.push_back(outcome(words));
   // The comparison below means something only if the serial run itself is right.
-  for (std::size_t i = 0; i < accepted_vectors.size(); ++i) ASSERT_TRUE(serial[i].starts_with("ok ")) << serial[i];
-  for (std::size_t i = accepted_vectors.size(); i < vectors.size(); ++i)
+  for (std::size_t i = 0; i < accepted_count; ++i) ASSERT_TRUE(serial[i].starts_with("ok ")) << serial[i];
+  for (std::size_t i = accepted_count; i < vectors.size(); ++i)
     ASSERT_TRUE(serial[i].starts_with("error ")) << serial[i];
 
   constexpr int thread_count = 8;

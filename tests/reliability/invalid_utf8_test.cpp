@@ -11,11 +11,13 @@
 #include <variant>
 #include <vector>
 
+#include "strict_utf8.hpp"
 #include "vorn/cli.hpp"
 
 namespace {
 
 using vorn::cli::ErrorKind;
+using vorn::test::is_strict_utf8;
 using Words = std::vector<std::string>;
 
 // What a corrupted word at one position does to the parse.
@@ -61,29 +63,16 @@ const Row rows[] = {
      {Unchanged, UnknownSubcommand, BadText, BadText, BadText, BadText}},
 };
 
-// Strict UTF-8: no overlongs, no surrogates, nothing above U+10FFFF.
-bool is_valid_utf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) { ++i; continue; }
-    if (lead >= 0xc2 && lead <= 0xdf) { length = 2; code = lead & 0x1f; minimum = 0x80; }
-    else if (lead >= 0xe0 && lead <= 0xef) { length = 3; code = lead & 0x0f; minimum = 0x800; }
-    else if (lead >= 0xf0 && lead <= 0xf4) { length = 4; code = lead & 0x07; minimum = 0x10000; }
-    else return false;
-    if (i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xc0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3f);
-    }
-    if (code < minimum || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
-    i += length;
+// The check that the messages below are judged by: it must refuse every
+// malformed sequence and keep the valid forms at their boundaries.
+TEST(StrictUtf8Check, TellsMalformedFromValid) {
+  for (const auto& bad : malformed) EXPECT_FALSE(is_strict_utf8("ok" + bad + "ok")) << bad.size() << " bytes";
+  EXPECT_FALSE(is_strict_utf8("\xf8\x88\x80\x80\x80")) << "a five-byte form";
+  EXPECT_FALSE(is_strict_utf8("ok\xe2\x82")) << "cut short at the end";
+  for (const std::string_view good : {"", "plain", "\xc2\x80", "\xed\x9f\xbf", "\xee\x80\x80", "\xf4\x8f\xbf\xbf",
+                                      "caf\xc3\xa9 \xe2\x80\xae \xf0\x9f\x98\x80"}) {
+    EXPECT_TRUE(is_strict_utf8(good)) << good;
   }
-  return true;
 }
 
 ErrorKind kind_of(Effect effect) {
@@ -120,7 +109,7 @@ TEST_P(InvalidUtf8, EveryPositionGivesItsOutcome) {
         ASSERT_FALSE(result.has_value()) << "parsed into a command";
         EXPECT_EQ(vorn::cli::to_string(result.error().kind()), vorn::cli::to_string(kind_of(effect)));
         // The message quotes the word readably: never a raw malformed byte.
-        EXPECT_TRUE(is_valid_utf8(result.error().render())) << result.error().render();
+        EXPECT_TRUE(is_strict_utf8(result.error().render())) << result.error().render();
       }
     }
   }

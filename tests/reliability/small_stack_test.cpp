@@ -115,7 +115,8 @@ std::string outcome(const Result& result) {
 // build the longest texts: help pages, a failing name with a suggestion and a
 // long trailing list.
 std::vector<Words> vectors_to_run() {
-  std::vector<Words> vectors(vorn::testing::conformance_vectors().begin(), vorn::testing::conformance_vectors().end());
+  std::vector<Words> vectors;
+  for (const auto& row : vorn::test::conformance_vectors()) vectors.push_back(row.args);
   vectors.push_back({"vorn"});
   vectors.push_back({"vorn", "--help"});
   vectors.push_back({"vorn", "poll", "--help"});

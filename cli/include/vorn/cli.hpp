@@ -1,5 +1,6 @@
 // The command line of `vorn`: parse an argument vector into the typed command
-// model, or into a ParseError that the caller displays.
+// model, or into a ParseError that the caller displays, and write a command
+// back as an argument vector.
 #pragma once
 
 #include <expected>
@@ -22,5 +23,16 @@ using cmdline::to_string;
 // show. Never prints, never ends the process; safe to call from any number of
 // threads at once, and uses at most 16 KiB of the calling thread's stack.
 std::expected<Cli, ParseError> parse_command_line(const std::vector<std::string>& args);
+
+// The canonical argument vector of `command`, argument zero "vorn" first, that
+// parse_command_line turns back into an equal value. Each level writes its
+// options first (`--name=value`, a flag as `--name` when true), then its
+// positionals, after a `--` when one would otherwise read as a switch. Every
+// value the model holds is written, defaults included; a false flag, an
+// absent optional and an empty list are left out. Fails when no process argument can carry a
+// value: an empty path (BadValue) or text that is not valid UTF-8 (BadText)
+// with the error the parse gives for it, and BadValue for a NUL byte in any
+// text or path.
+std::expected<std::vector<std::string>, ParseError> to_args(const Commands& command);
 
 }  // namespace vorn::cli

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cmdline/command.hpp"
+#include "cmdline/definition.hpp"
 #include "cmdline/error.hpp"
 #include "cmdline/matches.hpp"
 #include "vorn/model.hpp"
@@ -17,6 +18,10 @@ namespace vorn::cli {
 // The root command `vorn` with all its subcommands and arguments, built
 // afresh in `arena` on every call; it lives as long as the arena.
 cmdline::Command build_command(cmdline::Arena& arena);
+
+// The same root command, built afresh in an arena of its own that the
+// returned value owns: for tools that keep or walk the definition.
+cmdline::Definition build_command();
 
 // The bytes of stack that parse_command_line lends the arena of its
 // definition and match result: room for the definition and the match of any

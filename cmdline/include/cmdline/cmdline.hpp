@@ -1,7 +1,10 @@
 // The declarative command-line parser: everything in one include.
 #pragma once
 
+#include "cmdline/argv_writer.hpp"
+#include "cmdline/check.hpp"
 #include "cmdline/command.hpp"
+#include "cmdline/definition.hpp"
 #include "cmdline/error.hpp"
 #include "cmdline/help.hpp"
 #include "cmdline/matches.hpp"

@@ -1,0 +1,22 @@
+// What the documents say about an argument besides its help text: the name
+// of its type and what happens when it is absent.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cmdline/command.hpp"
+
+namespace vorn::gen {
+
+// The type as prose ("unsigned 64-bit integer").
+std::string_view type_prose(cmdline::ValueType type);
+// The type as grammar.json names it ("u64").
+std::string_view type_keyword(cmdline::ValueType type);
+
+// "required", "optional" or "default: X", followed for a trailing list by
+// what it takes ("optional; once given, takes every later word"); empty for
+// a flag, which is simply false when absent.
+std::string presence(const cmdline::Arg& arg);
+
+}  // namespace vorn::gen

@@ -1,0 +1,72 @@
+#include "markdown_reference.hpp"
+
+#include <initializer_list>
+#include <vector>
+
+#include "argument_facts.hpp"
+#include "documented_commands.hpp"
+#include "markdown_text.hpp"
+
+namespace vorn::gen {
+namespace {
+
+// The argument as help lists it: "<ID>", "[MESSAGE]...", "-m, --message <MESSAGE>".
+std::string argument_form(const cmdline::Arg& arg) {
+  const std::string value = "<" + std::string(arg.value_name()) + ">";
+  if (arg.is_positional()) {
+    std::string form = arg.is_required() ? value : "[" + std::string(arg.value_name()) + "]";
+    return arg.is_trailing() ? form + "..." : form;
+  }
+  std::string form;
+  if (arg.short_name() != 0) form = std::string{'-', arg.short_name()};
+  if (!arg.long_name().empty()) form += (form.empty() ? "--" : ", --") + std::string(arg.long_name());
+  return arg.is_flag() ? form : form + " " + value;
+}
+
+void table_row(std::string& out, std::initializer_list<std::string> cells) {
+  out += '|';
+  for (const std::string& cell : cells) out += ' ' + cell + " |";
+  out += '\n';
+}
+
+void write_section(std::string& out, const DocumentedCommand& doc, const std::vector<DocumentedCommand>& all) {
+  const cmdline::Command& command = *doc.command;
+  out += "\n## " + escape_markdown(doc.display_name()) + "\n\n";
+  if (!command.about().empty()) out += escape_markdown(command.about()) + "\n\n";
+  out += markdown_code_block(doc.usage(), "text");
+
+  bool has_children = false;
+  for (const DocumentedCommand& child : all) {
+    if (!doc.is_parent_of(child)) continue;
+    if (!has_children) out += "\n| Command | Description |\n|---|---|\n";
+    has_children = true;
+    table_row(out, {"[" + markdown_code_span(child.path.back()) + "](#" + child.page_name() + ")",
+                    escape_markdown(child.command->about())});
+  }
+
+  if (!command.args().empty()) {
+    out += "\n| Argument | Type | Presence | Description |\n|---|---|---|---|\n";
+    for (const cmdline::Arg& arg : command.args()) {
+      table_row(out, {markdown_code_span(argument_form(arg)), escape_markdown(type_prose(arg.type())),
+                      escape_markdown(presence(arg)), escape_markdown(arg.help())});
+    }
+  } else if (!has_children) {
+    out += "\nNo arguments.\n";
+  }
+}
+
+}  // namespace
+
+std::string markdown_reference(const cmdline::Command& root) {
+  std::string out = "# Command reference\n\n";
+  out += "<!-- Generated from the grammar by vorn_gen; do not edit. -->\n\n";
+  out += "Every command of " + markdown_code_span(std::string(root.name()) + " " + std::string(root.version())) +
+         " that its help lists. Every command also takes `-h` and `--help`, which print its help, and every "
+         "command with subcommands has a `help` subcommand; " + markdown_code_span(root.name()) +
+         " also takes `-V` and `--version`.\n";
+  const std::vector<DocumentedCommand> all = documented_commands(root);
+  for (const DocumentedCommand& doc : all) write_section(out, doc, all);
+  return out;
+}
+
+}  // namespace vorn::gen

@@ -1,0 +1,16 @@
+// The Markdown reference of a command tree (docs/commands.md).
+#pragma once
+
+#include <string>
+
+#include "cmdline/command.hpp"
+
+namespace vorn::gen {
+
+// One section for `root` and for every command below it that help shows:
+// its usage line, about text, subcommands, and a table of its arguments with
+// their types, presence and help texts, every text escaped so that it shows
+// character for character.
+std::string markdown_reference(const cmdline::Command& root);
+
+}  // namespace vorn::gen

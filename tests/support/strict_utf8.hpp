@@ -1,0 +1,38 @@
+// A strict UTF-8 check written apart from the library's own decoder, so that
+// tests can use it to judge the library's output.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace vorn::test {
+
+// Whether all of `text` is strict UTF-8: no stray continuation bytes, no
+// overlong forms, no surrogates, nothing above U+10FFFF, no sequence cut short.
+inline bool is_strict_utf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t lowest = 0;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    if ((lead & 0xE0) == 0xC0) { length = 2; code = lead & 0x1F; lowest = 0x80; }
+    else if ((lead & 0xF0) == 0xE0) { length = 3; code = lead & 0x0F; lowest = 0x800; }
+    else if ((lead & 0xF8) == 0xF0) { length = 4; code = lead & 0x07; lowest = 0x10000; }
+    else return false;
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace vorn::test
