@@ -9,9 +9,11 @@ Command setup_command(cmdline::Arena& arena) {
       Arg::positional("id").value_name("ID").required(),
       Arg::positional("mode").value_name("MODE").default_value("listen"),
   };
-  return Command("setup", arena)
+  Command command("setup", arena);
+  command
       .about("Register a perch (listener inbox)")
       .grouped_args("Setup", args);
+  return command;
 }
 
 Command poll_command(cmdline::Arena& arena) {
@@ -34,9 +36,11 @@ Command poll_command(cmdline::Arena& arena) {
           .help("Exit after delivering one event (legacy one-shot mode for Bash fallback callers). "
                 "Default behavior is stream mode (long-running, one <EVENT> line per delivery)"),
   };
-  return Command("poll", arena)
+  Command command("poll", arena);
+  command
       .about("Poll for incoming messages")
       .grouped_args("Poll", args);
+  return command;
 }
 
 Command send_command(cmdline::Arena& arena) {
@@ -48,10 +52,12 @@ Command send_command(cmdline::Arena& arena) {
       Arg::flag("deferred").long_name("deferred")
           .help("Deferred delivery: spool only, no TCP wake. Hooks deliver on natural cadence"),
   };
-  return Command("send", arena)
+  Command command("send", arena);
+  command
       .about("Send a message to a target perch (fire-and-forget)")
       .hidden_alias("deliver")
       .grouped_args("Send", args);
+  return command;
 }
 
 Command ring_command(cmdline::Arena& arena) {
@@ -59,24 +65,30 @@ Command ring_command(cmdline::Arena& arena) {
       Arg::positional("target").value_name("TARGET").required(),
       Arg::positional("from").value_name("FROM"),
   };
-  return Command("ring", arena)
+  Command command("ring", arena);
+  command
       .about("Send a message and wait for reply (alias: ask)")
       .hidden_alias("ask")
       .grouped_args("Ring", args);
+  return command;
 }
 
 Command list_command(cmdline::Arena& arena) {
   static constexpr Arg args[] = {
       Arg::flag("online").long_name("online").help("Show only online perches"),
   };
-  return Command("list", arena)
+  Command command("list", arena);
+  command
       .about("List active perches")
       .grouped_args("List", args);
+  return command;
 }
 
 Command whoami_command(cmdline::Arena& arena) {
-  return Command("whoami", arena)
+  Command command("whoami", arena);
+  command
       .about("Identify which active perch belongs to this session");
+  return command;
 }
 
 Command stop_command(cmdline::Arena& arena) {
@@ -84,32 +96,40 @@ Command stop_command(cmdline::Arena& arena) {
       Arg::positional("id").value_name("ID"),
       Arg::flag("all").long_name("all"),
   };
-  return Command("stop", arena)
+  Command command("stop", arena);
+  command
       .about("Stop a perch or all perches")
       .grouped_args("Stop", args);
+  return command;
 }
 
 Command cleanup_session_command(cmdline::Arena& arena) {
   static constexpr Arg args[] = {
       Arg::positional("session_id").value_name("SESSION_ID"),
   };
-  return Command("cleanup-session", arena)
+  Command command("cleanup-session", arena);
+  command
       .about("Clean up a session")
       .grouped_args("CleanupSession", args);
+  return command;
 }
 
 Command gsd_setup_command(cmdline::Arena& arena) {
-  return Command("gsd-setup", arena)
+  Command command("gsd-setup", arena);
+  command
       .about("Set up GSD workflow");
+  return command;
 }
 
 Command reboot_command(cmdline::Arena& arena) {
   static constexpr Arg args[] = {
       Arg::positional("id").value_name("ID"),
   };
-  return Command("reboot", arena)
+  Command command("reboot", arena);
+  command
       .about("Reboot an agent")
       .grouped_args("Reboot", args);
+  return command;
 }
 
 Command signoff_command(cmdline::Arena& arena) {
@@ -117,10 +137,12 @@ Command signoff_command(cmdline::Arena& arena) {
       Arg::positional("id").value_name("ID").required(),
       Arg::positional("has_psyche").value_name("HAS_PSYCHE"),
   };
-  return Command("signoff", arena)
+  Command command("signoff", arena);
+  command
       .about("Deprecated: use `live signoff` instead")
       .hidden()
       .grouped_args("Signoff", args);
+  return command;
 }
 
 Command stash_command(cmdline::Arena& arena) {
@@ -128,10 +150,12 @@ Command stash_command(cmdline::Arena& arena) {
       Arg::positional("id").value_name("ID").required(),
       Arg::positional("has_psyche").value_name("HAS_PSYCHE"),
   };
-  return Command("stash", arena)
+  Command command("stash", arena);
+  command
       .about("Deprecated: use signoff instead")
       .hidden()
       .grouped_args("Stash", args);
+  return command;
 }
 
 Command reply_command(cmdline::Arena& arena) {
@@ -139,20 +163,26 @@ Command reply_command(cmdline::Arena& arena) {
       Arg::positional("sender").value_name("SENDER").required(),
       Arg::positional("my_id").value_name("MY_ID"),
   };
-  return Command("reply", arena)
+  Command command("reply", arena);
+  command
       .about("Deprecated: use `send --reply-to` instead")
       .hidden()
       .grouped_args("Reply", args);
+  return command;
 }
 
 Command session_resume_command(cmdline::Arena& arena) {
-  return Command("session-resume", arena)
+  Command command("session-resume", arena);
+  command
       .about("Resume a session");
+  return command;
 }
 
 Command plugin_session_start_command(cmdline::Arena& arena) {
-  return Command("plugin-session-start", arena)
+  Command command("plugin-session-start", arena);
+  command
       .about("Plugin SessionStart hook handler (env var injection + session-resume)");
+  return command;
 }
 
 Command doctor_command(cmdline::Arena& arena) {
@@ -160,9 +190,11 @@ Command doctor_command(cmdline::Arena& arena) {
       Arg::flag("fix").long_name("fix")
           .help("Auto-fix issues (clean stale perches, registry entries)"),
   };
-  return Command("doctor", arena)
+  Command command("doctor", arena);
+  command
       .about("Run diagnostic checks on vorn/rlx health")
       .grouped_args("Doctor", args);
+  return command;
 }
 
 }  // namespace vorn::cli

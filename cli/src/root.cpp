@@ -6,7 +6,8 @@
 namespace vorn::cli {
 
 Command build_command(cmdline::Arena& arena) {
-  return Command("vorn", arena)
+  Command command("vorn", arena);
+  command
       .about("Carrier vorn messaging for Claude Code")
       .version("1.9.11")
       .help_when_empty()
@@ -39,6 +40,7 @@ Command build_command(cmdline::Arena& arena) {
                     hook_prompt_command,
                     doctor_command,
                     echo_commune_command});
+  return command;
 }
 
 cmdline::Definition build_command() {

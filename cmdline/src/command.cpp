@@ -13,13 +13,13 @@ void detail::definition_too_large() {
 }
 
 Command& Command::hidden_alias(std::string_view alias) {
-  set_list(aliases_, alias_count_, arena_->concat(aliases(), std::span(&alias, 1)));
+  set_list(aliases_, alias_count_, arena_->append(aliases(), alias));
   return *this;
 }
 
 Command& Command::group(std::string_view id, std::initializer_list<std::string_view> members,
                         GroupMembers multiple, GroupPresence presence) {
-  return add_group({id, MemberIds::listed(arena_->concat<std::string_view>({}, members)), multiple, presence});
+  return add_group(id, MemberIds::listed(arena_->concat<std::string_view>({}, members)), multiple, presence);
 }
 
 Command* Command::extend_subcommands(std::size_t count) {

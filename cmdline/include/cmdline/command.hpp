@@ -15,6 +15,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace cmdline {
 
@@ -147,6 +148,17 @@ class Arena {
     return {out, head.size() + tail.size()};
   }
 
+  // A new array holding `head` followed by one element made from `init` in
+  // its place (a temporary copied there would be read back right after its
+  // fields were written, which stalls the processor).
+  template <class T, class... Init>
+  std::span<const T> append(std::span<const T> head, Init&&... init) {
+    T* out = allocate<T>(head.size() + 1);
+    std::uninitialized_copy(head.begin(), head.end(), out);
+    ::new (static_cast<void*>(out + head.size())) T{std::forward<Init>(init)...};
+    return {out, head.size() + 1};
+  }
+
  private:
   std::pmr::monotonic_buffer_resource resource_;
 };
@@ -261,7 +273,8 @@ class Command {
   // ids, several allowed and none required.
   Command& grouped_args(std::string_view group_id, std::span<const Arg> args) {
     this->args(args);
-    return add_group({group_id, MemberIds::of(this->args().last(args.size()))});
+    return add_group(group_id, MemberIds::of(this->args().last(args.size())), GroupMembers::Several,
+                     GroupPresence::Optional);
   }
   Command& grouped_args(std::string_view group_id, std::initializer_list<Arg> args) {
     return grouped_args(group_id, std::span(args.begin(), args.size()));
@@ -307,8 +320,8 @@ class Command {
   bool offers_help_command() const;
 
  private:
-  Command& add_group(const ArgGroup& group) {
-    set_list(groups_, group_count_, arena_->concat(groups(), std::span(&group, 1)));
+  Command& add_group(std::string_view id, MemberIds members, GroupMembers multiple, GroupPresence presence) {
+    set_list(groups_, group_count_, arena_->append(groups(), id, members, multiple, presence));
     return *this;
   }
   // Makes room for `count` more subcommands and returns the first new slot,
