@@ -32,7 +32,7 @@ using vorn::test::conformance_vectors;
 
 // Memory for one definition, reserved per call the way the parse entry does.
 struct CallArena {
-  std::array<std::byte, 64 * 1024> buffer;
+  alignas(std::max_align_t) std::array<std::byte, vorn::cli::parse_arena_size> buffer;
   cmdline::Arena arena{buffer};
 };
 

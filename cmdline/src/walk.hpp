@@ -27,6 +27,7 @@ enum class LevelEnd : std::uint8_t { WordsUsedUp, Descending };
 struct Level {
   Level(const Command& cmd, std::pmr::memory_resource* memory)
       : command(cmd), matches(memory), given_at(cmd.args().size(), 0, memory) {
+    matches.reserve(cmd.args().size());
     for (const Arg& arg : cmd.args()) matches.declare(arg.id(), arg.type());
     next_positional = first_positional_from(0);
   }
