@@ -1,16 +1,9 @@
 #include "cmdline/command.hpp"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <new>
 
 namespace cmdline {
-
-void detail::definition_too_large() {
-  std::fputs("cmdline: a definition text or list of more than 65,535 elements\n", stderr);
-  std::abort();
-}
 
 Command& Command::hidden_alias(std::string_view alias) {
   set_list(aliases_, alias_count_, arena_->append(aliases(), alias));

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory_resource>
 
+#include "cmdline/help.hpp"
 #include "display.hpp"
 #include "lex.hpp"
 #include "walk.hpp"
@@ -49,9 +50,9 @@ class Offer {
   Completion out_;
 };
 
-void offer_help_switches(Offer& offer) {
-  offer.add("-", "h", detail::help_switch_about);
-  offer.add("--", "help", detail::help_switch_about);
+void offer_built_in(const BuiltInSwitch& built_in, Offer& offer) {
+  offer.add("-", std::string_view(&built_in.short_name, 1), built_in.description);
+  offer.add("--", built_in.long_name, built_in.description);
 }
 
 void offer_switches(const Level& level, Offer& offer) {
@@ -61,11 +62,8 @@ void offer_switches(const Level& level, Offer& offer) {
     if (short_name != 0) offer.add("-", std::string_view(&short_name, 1), arg.help());
     if (!arg.long_name().empty()) offer.add("--", arg.long_name(), arg.help());
   }
-  offer_help_switches(offer);
-  if (level.command.has_version()) {
-    offer.add("-", "V", detail::version_switch_about);
-    offer.add("--", "version", detail::version_switch_about);
-  }
+  offer_built_in(help_switch, offer);
+  if (level.command.has_version()) offer_built_in(version_switch, offer);
 }
 
 void offer_subcommands(const Command& command, Offer& offer) {
@@ -105,7 +103,7 @@ void complete_in_level(Walker& walker, const Level& level, Offer& offer) {
 // The word at the cursor after the built-in `help` and the words naming its target.
 void complete_help_target(const HelpWords& help, Offer& offer) {
   if (help.stop != HelpWords::Stop::WordsUsedUp) return;
-  if (offer.current().starts_with('-')) return offer_help_switches(offer);
+  if (offer.current().starts_with('-')) return offer_built_in(help_switch, offer);
   if (!help.at_help_command) offer_subcommands(*help.target, offer);
 }
 

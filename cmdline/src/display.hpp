@@ -11,12 +11,6 @@ namespace cmdline::detail {
 // About text of the built-in `help` subcommand.
 inline constexpr std::string_view help_command_about =
     "Print this message or the help of the given subcommand(s)";
-// What the built-in -h/--help and -V/--version do.
-inline constexpr std::string_view help_switch_about = "Print help";
-inline constexpr std::string_view version_switch_about = "Print version";
-
-// The placeholder of the argument's value: its value name, or its id in upper case.
-std::string value_name(const Arg& arg);
 
 // How a message names the argument: "--timeout <TIMEOUT>", "--all", "-m <M>", "<ID>".
 std::string arg_display(const Arg& arg);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "conformance_vectors.hpp"
+#include "parse_outcome.hpp"
 #include "vorn/cli.hpp"
 
 namespace {
@@ -101,28 +102,13 @@ std::pair<Result, std::size_t> parse_on_small_stack(const Words& words) {
   return {std::move(*run.result), static_cast<std::size_t>(run.entry - stack.lowest_touched())};
 }
 
-// A text that tells results apart: the command's rendering, or the error's
-// kind, message and full rendering.
-std::string outcome(const Result& result) {
-  if (!result) {
-    const auto& error = result.error();
-    return "error " + std::string(vorn::cli::to_string(error.kind())) + ": " + error.message() + "\n" + error.render();
-  }
-  return result->command ? "ok " + vorn::cli::debug_string(*result->command) : "no command";
-}
-
 // Every conformance vector, and the command lines that take the most stack or
 // build the longest texts: help pages, a failing name with a suggestion and a
 // long trailing list.
 std::vector<Words> vectors_to_run() {
   std::vector<Words> vectors;
   for (const auto& row : vorn::test::conformance_vectors()) vectors.push_back(row.args);
-  vectors.push_back({"vorn"});
-  vectors.push_back({"vorn", "--help"});
-  vectors.push_back({"vorn", "poll", "--help"});
-  vectors.push_back({"vorn", "help", "live", "pick-spec"});
-  vectors.push_back({"vorn", "sned", "target"});
-  vectors.push_back({"vorn", "poll", "id", "--timeout", "18446744073709551616"});
+  for (const Words& words : vorn::test::refused_vectors()) vectors.push_back(words);
   Words trailing{"vorn", "live", "context-save", "selfid"};
   for (int i = 0; i < 10'000; ++i) trailing.push_back("w" + std::to_string(i));
   vectors.push_back(std::move(trailing));
@@ -137,7 +123,7 @@ std::string shown(const Words& words) {
 
 TEST(SmallStack, EveryParseGivesTheMainThreadsResult) {
   for (const Words& words : vectors_to_run()) {
-    EXPECT_EQ(outcome(parse_on_small_stack(words).first), outcome(vorn::cli::parse_command_line(words)))
+    EXPECT_EQ(full_outcome(parse_on_small_stack(words).first), full_outcome(vorn::cli::parse_command_line(words)))
         << shown(words);
   }
 }
@@ -152,7 +138,7 @@ TEST(SmallStack, AParseStaysWithinItsStackBound) {
   // A first call through each of the library's symbols runs the dynamic
   // linker's lazy binding on the caller's stack, once per process; parsing
   // everything here first keeps that out of what is measured.
-  for (const Words& words : vectors) outcome(vorn::cli::parse_command_line(words));
+  for (const Words& words : vectors) full_outcome(vorn::cli::parse_command_line(words));
   std::size_t deepest = 0;
   for (const Words& words : vectors) {
     const std::size_t used = parse_on_small_stack(words).second;

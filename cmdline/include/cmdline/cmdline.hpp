@@ -12,3 +12,5 @@
 #include "cmdline/parse.hpp"
 #include "cmdline/style.hpp"
 #include "cmdline/suggest.hpp"
+#include "cmdline/unicode.hpp"
+#include "cmdline/utf8.hpp"

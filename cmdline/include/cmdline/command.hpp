@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -37,8 +39,11 @@ namespace detail {
 using Size = std::uint16_t;
 
 // Stops the program: a definition text or list of more than 65,535 elements
-// is a defect.
-[[noreturn]] CMDLINE_API void definition_too_large();
+// is a defect. Inline, so that the check needs no exported internal symbol.
+[[noreturn]] inline void definition_too_large() {
+  std::fputs("cmdline: a definition text or list of more than 65,535 elements\n", stderr);
+  std::abort();
+}
 
 // `size` as a Size.
 constexpr Size checked_size(std::size_t size) {
