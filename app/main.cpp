@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "completion.hpp"
 #include "paint.hpp"
 #include "terminal.hpp"
 #include "vorn/cli.hpp"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> args(argv, argv + argc);
   if (args.empty()) args.emplace_back();  // started without even argument zero
+  if (const auto status = vorn::app::answer_completion_request(args)) return *status;
 
   const Reply reply = reply_to(args);
   const int error = write_all(reply.stream == OutputStream::Out ? STDOUT_FILENO : STDERR_FILENO, reply.text);

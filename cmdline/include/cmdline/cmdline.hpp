@@ -4,6 +4,7 @@
 #include "cmdline/argv_writer.hpp"
 #include "cmdline/check.hpp"
 #include "cmdline/command.hpp"
+#include "cmdline/complete.hpp"
 #include "cmdline/definition.hpp"
 #include "cmdline/error.hpp"
 #include "cmdline/help.hpp"
