@@ -123,7 +123,7 @@ Completion complete(const Command& root, std::span<const std::string> words, std
     }
   } else if (*end == detail::WalkEnd::HelpCommand) {
     complete_help_target(walker.read_help_words(), offer);
-  } else {
+  } else if (!walker.open_level_conflicts()) {
     complete_in_level(walker, walker.open_level(), offer);
   }
   return offer.take();

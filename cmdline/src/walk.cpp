@@ -210,10 +210,13 @@ std::optional<ValueInWord> Walker::read_value_in_word(std::string_view text) {
   stop_at_value_in_word_ = false;
   if (error || !value_in_word_) return std::nullopt;
   // Exclusive groups are checked when a level ends; a conflict there would refuse the word too.
-  if (MaybeError conflict = check_groups(*open_); conflict && conflict->kind() == ErrorKind::ArgumentConflict) {
-    return std::nullopt;
-  }
+  if (open_level_conflicts()) return std::nullopt;
   return value_in_word_;
+}
+
+bool Walker::open_level_conflicts() const {
+  const MaybeError error = check_groups(*open_);
+  return error && error->kind() == ErrorKind::ArgumentConflict;
 }
 
 MaybeError Walker::finish(Level& level, LevelEnd end) {

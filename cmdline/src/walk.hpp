@@ -120,13 +120,18 @@ class Walker {
   ParseError help_outcome(const HelpWords& help) const;
 
   // The option whose value word was missing because the words ran out, or
-  // null: set when the walk failed with MissingValue for that reason.
+  // null: set when the walk failed with MissingValue for that reason, and
+  // when read_value_in_word met a cluster that ends in an option.
   const Arg* value_wanted() const { return value_wanted_; }
 
   // After WordsUsedUp: reads `word` as one more word of the open level, up
   // to a value it holds itself, and tells whose value it is; none when the
   // word holds no value or would be refused before it. Changes the open level.
   std::optional<ValueInWord> read_value_in_word(std::string_view word);
+
+  // After WordsUsedUp: whether the open level's words already break an
+  // exclusive group, which its end refuses whatever words follow.
+  bool open_level_conflicts() const;
 
  private:
   // The subcommand to descend into, null when the words ran out or `help`

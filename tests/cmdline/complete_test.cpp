@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "cmdline/complete.hpp"
+#include "offered.hpp"
 #include "test_tree.hpp"
 
 namespace cmdline::test {
 namespace {
+
+using vorn::test::offered;
 
 Command completion_tree(Arena& arena = test_arena()) {
   return Command("tool", arena).subcommands(
@@ -31,13 +34,6 @@ struct CompletionCase {
 
 void PrintTo(const CompletionCase& c, std::ostream* out) { *out << joined(c.words) << " at '" << c.current << "'"; }
 
-std::string offered(const Completion& completion) {
-  std::string out;
-  for (const Candidate& candidate : completion.candidates) out += (out.empty() ? "" : " ") + candidate.text;
-  if (completion.directive == Directive::Files) out += (out.empty() ? "files@" : " files@") + std::to_string(completion.value_start);
-  return out;
-}
-
 const CompletionCase cases[] = {
     // A path in a cluster: after the option's character, past flags before it.
     {{"copy"}, "-fnotes", "files@2"},
@@ -51,6 +47,8 @@ const CompletionCase cases[] = {
     {{"copy", "--file", "x"}, "--", "--help"},
     {{"copy", "-a"}, "--file=", ""},
     {{"copy"}, "-afnotes", ""},
+    // Nothing after words whose end the group refuses.
+    {{"copy", "-a", "--file", "x"}, "", ""},
     // A path positional, also after the separator.
     {{"copy"}, "", "files@0"},
     {{"copy", "--"}, "-x", "files@0"},

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "cmdline/complete.hpp"
+#include "offered.hpp"
 #include "vorn/grammar.hpp"
 
 namespace {
+
+using vorn::test::offered;
 
 struct Row {
   const char* name;
@@ -18,15 +21,6 @@ struct Row {
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
-
-std::string offered(const cmdline::Completion& completion) {
-  std::string out;
-  for (const auto& candidate : completion.candidates) out += (out.empty() ? "" : " ") + candidate.text;
-  if (completion.directive == cmdline::Directive::Files) {
-    out += (out.empty() ? "files@" : " files@") + std::to_string(completion.value_start);
-  }
-  return out;
-}
 
 cmdline::Completion complete(const std::vector<std::string>& words, std::string_view current) {
   static const cmdline::Definition definition = vorn::cli::build_command();
