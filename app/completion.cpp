@@ -63,8 +63,8 @@ std::string one_line(std::string_view text) {
   return out;
 }
 
-std::string offered_word(Shell shell, const cmdline::Candidate& candidate, std::string_view kept) {
-  const std::string_view text = std::string_view(candidate.text).substr(kept.size());
+std::string offered_word(Shell shell, const cmdline::Candidate& candidate) {
+  const std::string_view text = candidate.text;
   switch (shell) {
     case Shell::Bash:
       return std::string(text);
@@ -85,6 +85,9 @@ std::string offered_word(Shell shell, const cmdline::Candidate& candidate, std::
 }
 
 std::string answer(Shell shell, const Request& request) {
+  // The answer is framed in lines and echoes the word at the cursor, so a
+  // word holding a line break is answered with nothing.
+  if (request.current.find('\n') != std::string::npos) return "none\n\n\n\n";
   const cmdline::Definition definition = cli::build_command();
   const cmdline::Completion completion = cmdline::complete(definition.root(), request.words, request.current);
   const std::string_view current = request.current;
@@ -96,7 +99,7 @@ std::string answer(Shell shell, const Request& request) {
   out += std::string(kept) + '\n';
   for (const cmdline::Candidate& candidate : completion.candidates) {
     if (candidate.text.find('\n') != std::string::npos) continue;
-    out += offered_word(shell, candidate, kept) + '\n';
+    out += offered_word(shell, candidate) + '\n';
   }
   return out;
 }
@@ -111,8 +114,10 @@ std::expected<std::string, std::string> completion_answer(std::string_view shell
 
 std::optional<int> answer_completion_request(std::span<const std::string> args) {
   const char* shell = std::getenv("VORN_COMPLETE");
-  if (shell == nullptr) return std::nullopt;
-  const auto text = completion_answer(shell, args);
+  if (shell == nullptr || args.size() < 2 || args[1] != completion_marker) return std::nullopt;
+  std::vector<std::string> request(args.begin(), args.end());
+  request.erase(request.begin() + 1);
+  const auto text = completion_answer(shell, request);
   if (!text) {
     std::fprintf(stderr, "error: %s\n", text.error().c_str());
     return status_usage;

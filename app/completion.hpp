@@ -1,8 +1,10 @@
 // The completion protocol of `vorn`: the installed shell scripts run vorn
-// with VORN_COMPLETE set to their shell, and vorn answers with what may stand
-// at the cursor instead of parsing (the grammar gains nothing).
+// with VORN_COMPLETE set to their shell and "--complete-request" as the first
+// word, and vorn answers with what may stand at the cursor instead of parsing
+// (the grammar gains nothing). A vorn that does not know the protocol refuses
+// that word, so it never runs the command line being typed.
 //
-// Request, after argument zero:
+// Request, after argument zero and the marker:
 //   bash       WORD LINE: LINE is the command line up to the cursor
 //              (COMP_LINE cut at COMP_POINT), WORD the part of the word at the
 //              cursor that bash will replace (what it passes a completion
@@ -14,7 +16,7 @@
 //   2  the part of the word at the cursor before the file name ("--message-file=")
 //   3  the file name begun
 //   4  the part of the word the shell keeps in place (bash: before WORD),
-//      to be taken off every word offered; empty for zsh and fish
+//      which the script takes off every word offered; empty for zsh and fish
 //   5… the words offered: bash the word; zsh "word:description" as _describe
 //      reads it; fish "word<TAB>description"
 #pragma once
@@ -27,14 +29,19 @@
 
 namespace vorn::app {
 
-// When VORN_COMPLETE is set, answers the request in `args` (argument zero
-// first) on standard output and returns the exit status: 0, or 2 with an
-// error on standard error when it names no shell known here, or 1 when the
-// answer cannot be written. None when VORN_COMPLETE is not set.
+// The word that starts a completion request, after argument zero.
+inline constexpr std::string_view completion_marker = "--complete-request";
+
+// When VORN_COMPLETE is set and `args` (argument zero first) starts with the
+// marker, answers the request on standard output and returns the exit
+// status: 0, or 2 with an error on standard error when VORN_COMPLETE names no
+// shell known here, or 1 when the answer cannot be written. None otherwise:
+// the command line is parsed as usual.
 std::optional<int> answer_completion_request(std::span<const std::string> args);
 
-// The answer to the request in `args` for `shell` ("bash", "zsh" or "fish"),
-// or the error message when `shell` is none of them.
+// The answer to the request in `args` (argument zero first, the marker left
+// out) for `shell` ("bash", "zsh" or "fish"), or the error message when
+// `shell` is none of them.
 std::expected<std::string, std::string> completion_answer(std::string_view shell, std::span<const std::string> args);
 
 }  // namespace vorn::app

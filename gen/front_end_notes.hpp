@@ -26,8 +26,9 @@ inline constexpr Note environment_variables[] = {
      "When a positive number, the width at which help and errors are wrapped; otherwise the terminal's width "
      "when the stream is a terminal, else no wrapping."},
     {"VORN_COMPLETE",
-     "Set to bash, zsh or fish by the installed completion scripts: vorn then answers a completion request "
-     "for the words that follow, in that shell's format, instead of running. Not for use by hand."},
+     "Set to bash, zsh or fish by the installed completion scripts, which then run vorn with "
+     "--complete-request as the first word: vorn answers a completion request for the words that follow, in "
+     "that shell's format, instead of running. Not for use by hand."},
 };
 
 }  // namespace vorn::gen

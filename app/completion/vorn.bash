@@ -7,7 +7,7 @@
 # with whole words, from which the part bash keeps in place is taken off here.
 _vorn() {
     local -a answer
-    mapfile -t answer < <(VORN_COMPLETE=bash "$1" "$2" "${COMP_LINE:0:COMP_POINT}" 2>/dev/null)
+    mapfile -t answer < <(VORN_COMPLETE=bash "$1" --complete-request "$2" "${COMP_LINE:0:COMP_POINT}" 2>/dev/null)
     local files=${answer[0]-} head=${answer[1]-} begun=${answer[2]-} kept=${answer[3]-}
     local word
     COMPREPLY=()

@@ -16,7 +16,7 @@ dir=$(mktemp -d) || exit 1
 trap 'rm -rf "$dir"' EXIT
 cd "$dir" || exit 1
 mkdir 'a dir'
-touch notes.txt 'my file.txt'
+touch -- notes.txt 'my file.txt' -e
 
 failures=0
 
@@ -26,7 +26,7 @@ expect() {
     local line=$1
     shift
     local got want
-    got=$(fish --no-config -c "set -gx PATH \$argv[1] \$PATH; source \$argv[2]; complete -C \$argv[3]" \
+    got=$(HOME=$dir fish --no-config -c "set -gx PATH \$argv[1] \$PATH; source \$argv[2]; complete -C \$argv[3]" \
         "$vorn_dir" "$scripts/vorn.fish" "$line" | LC_ALL=C sort)
     want=$(printf '%s\n' "$@" | sed '/^$/d' | LC_ALL=C sort)
     if [[ $got != "$want" ]]; then
@@ -50,7 +50,8 @@ expect 'vorn help li' "list${t}List active perches" "live${t}Live agent subcomma
 expect 'vorn send '
 expect 'vorn hook'
 expect 'vorn new-alarm a1 5m --message-file=' '--message-file=a dir/' '--message-file=my file.txt' \
-    '--message-file=notes.txt'
+    '--message-file=notes.txt' '--message-file=-e'
+expect 'vorn new-alarm a1 5m --message-file ~/no' '~/notes.txt'
 expect 'vorn new-alarm a1 5m --message-file=no' '--message-file=notes.txt'
 expect 'vorn new-alarm a1 5m --message-file "my' 'my file.txt'
 

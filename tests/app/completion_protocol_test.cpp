@@ -86,6 +86,9 @@ const Exchange exchanges[] = {
     {"bash_path_in_quotes", "bash", {"vorn", R"(my\ f)", R"(vorn new-alarm a1 5m --message-file=my\ f)"},
      "files\n--message-file=\nmy f\n--message-file=\n"},
     {"bash_switch_in_quotes", "bash", {"vorn", "--t", "vorn poll x '--t"}, nothing + "--timeout\n"},
+    // The answer's lines cannot echo a word that holds a line break.
+    {"line_break_at_the_cursor", "zsh", {"vorn", "new-alarm", "a1", "5m", "--message-file", "a\nx"}, nothing},
+    {"bash_line_break_at_the_cursor", "bash", {"vorn", "x", "vorn new-alarm a1 5m --message-file \"a\nx"}, nothing},
 };
 
 class CompletionAnswer : public testing::TestWithParam<Exchange> {};
@@ -102,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Shells, CompletionAnswer, testing::ValuesIn(exchanges),
 // vorn answers on standard output, plain and unwrapped whatever the
 // presentation variables say, and exits 0.
 TEST(CompletionRequest, AnsweredByVornPlain) {
-  const std::vector<std::string> argv{"vorn", "live", "signoff", "x", "-"};
+  const std::vector<std::string> argv{"vorn", "--complete-request", "live", "signoff", "x", "-"};
   const auto outcome = run_program(VORN_EXE, argv, vorn::test::StdoutSetup::Pipe,
                                    {"VORN_COMPLETE=fish", "CLICOLOR_FORCE=1", "COLUMNS=20"});
   ASSERT_TRUE(outcome.has_value());
@@ -116,7 +119,8 @@ TEST(CompletionRequest, AnsweredByVornPlain) {
 TEST(CompletionRequest, UnknownShellIsAnError) {
   for (const std::string shell : {"tcsh", ""}) {
     const auto outcome =
-        run_program(VORN_EXE, {"vorn", "li"}, vorn::test::StdoutSetup::Pipe, {"VORN_COMPLETE=" + shell});
+        run_program(VORN_EXE, {"vorn", "--complete-request", "li"}, vorn::test::StdoutSetup::Pipe,
+                    {"VORN_COMPLETE=" + shell});
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->status, 2);
     EXPECT_EQ(outcome->out, "");
@@ -124,9 +128,25 @@ TEST(CompletionRequest, UnknownShellIsAnError) {
   }
 }
 
+// Only the marker makes a request: without it the command line is parsed,
+// and without VORN_COMPLETE the marker is an unknown word like any other, so
+// a vorn that predates the protocol never runs the line being completed.
+TEST(CompletionRequest, OnlyTheMarkerWithTheVariableMakesOne) {
+  const auto parsed = run_program(VORN_EXE, {"vorn", "whoami"}, vorn::test::StdoutSetup::Pipe, {"VORN_COMPLETE=zsh"});
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(parsed->status, 0);
+  EXPECT_EQ(parsed->out, "Whoami\n");
+  const auto refused =
+      run_program(VORN_EXE, {"vorn", "--complete-request", "whoami"}, vorn::test::StdoutSetup::Pipe, {});
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->status, 2);
+  EXPECT_EQ(refused->out, "");
+}
+
 TEST(CompletionRequest, FailedWriteIsReported) {
   const auto outcome =
-      run_program(VORN_EXE, {"vorn", "li"}, vorn::test::StdoutSetup::Full, {"VORN_COMPLETE=bash"});
+      run_program(VORN_EXE, {"vorn", "--complete-request", "li"}, vorn::test::StdoutSetup::Full,
+                  {"VORN_COMPLETE=bash"});
   ASSERT_TRUE(outcome.has_value());
   EXPECT_EQ(outcome->status, 1);
   EXPECT_TRUE(outcome->err.starts_with("error: cannot write to standard output: ")) << outcome->err;
