@@ -9,5 +9,6 @@
 #include "cmdline/help.hpp"
 #include "cmdline/matches.hpp"
 #include "cmdline/parse.hpp"
+#include "cmdline/path_text.hpp"
 #include "cmdline/style.hpp"
 #include "cmdline/suggest.hpp"
