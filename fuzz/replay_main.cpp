@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool is_placeholder(const fs::path& path) { return path.filename().string().starts_with('.'); }
+bool is_placeholder(const fs::path& path) { return cmdline::word_from_path(path.filename()).starts_with('.'); }
 
 // The input files under `root`, sorted; `root` itself when it is a file.
 std::vector<fs::path> inputs_under(const fs::path& root) {
