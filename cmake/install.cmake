@@ -65,7 +65,9 @@ if(VORN_BUILD_TOOLS)
     set_target_properties(vorn PROPERTIES INSTALL_RPATH "$ORIGIN/${vorn_bin_to_lib}")
   endif()
   install(TARGETS vorn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES $<TARGET_PROPERTY:vorn_bash_completion,COMPLETION_SCRIPT>
-    RENAME vorn
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  if(TARGET vorn_bash_completion)
+    install(FILES $<TARGET_PROPERTY:vorn_bash_completion,COMPLETION_SCRIPT>
+      RENAME vorn
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  endif()
 endif()
