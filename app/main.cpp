@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "completion.hpp"
 #include "paint.hpp"
 #include "process.hpp"
 #include "terminal.hpp"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> args = vorn::app::program_arguments(argc, argv);
   if (args.empty()) args.emplace_back();  // started without even argument zero
+  if (const auto status = vorn::app::answer_completion_request(args)) return *status;
 
   const Reply reply = reply_to(args);
   const int error = vorn::app::write_all(reply.stream, reply.text);

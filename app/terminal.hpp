@@ -17,8 +17,6 @@ enum class Colour : std::uint8_t { Off, On };
 struct Presentation {
   std::size_t width = 0;  // 0: no wrapping
   Colour colour = Colour::Off;
-
-  bool operator==(const Presentation&) const = default;
 };
 
 // What the platform says of a stream.

@@ -1,6 +1,7 @@
 // Benchmarks of the vorn grammar: whole parses of the conformance vectors,
 // their parts (building the definition, matching, conversion, rendering),
-// heap allocations per parse, and how a parse grows with its input.
+// heap allocations per parse, how a parse grows with its input, and
+// completion at a keystroke.
 //
 // `vorn_bench --loop=N` skips the benchmarks and parses the conformance
 // vectors N times, for instruction counts under callgrind (see
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cmdline/complete.hpp"
 #include "cmdline/help.hpp"
 #include "cmdline/parse.hpp"
 #include "conformance_vectors.hpp"
@@ -30,7 +32,7 @@ using vorn::test::conformance_vectors;
 
 // Memory for one definition, reserved per call the way the parse entry does.
 struct CallArena {
-  std::array<std::byte, 64 * 1024> buffer;
+  alignas(std::max_align_t) std::array<std::byte, vorn::cli::parse_arena_size> buffer;
   cmdline::Arena arena{buffer};
 };
 
@@ -129,6 +131,36 @@ void BM_RootHelpAt80(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RootHelpAt80);
+
+// Completion as a shell asks for it at each TAB: the words before the
+// cursor and the word at it, definition included, as vorn answers.
+struct CompletionCase {
+  std::vector<std::string> words;
+  std::string_view current;
+};
+const CompletionCase completion_cases[] = {
+    {{}, ""},
+    {{}, "li"},
+    {{"live"}, "s"},
+    {{"poll", "x"}, "--t"},
+    {{"new-alarm", "a1", "5m"}, "--message-file="},
+    {{"send"}, ""},
+};
+
+void BM_Complete(benchmark::State& state) {
+  const CompletionCase& c = completion_cases[static_cast<std::size_t>(state.range(0))];
+  std::string label;
+  for (const auto& word : c.words) label += word + " ";
+  state.SetLabel(label + "[" + std::string(c.current) + "]");
+  const std::size_t before = vorn::bench::allocation_count();
+  for (auto _ : state) {
+    CallArena arena;
+    const auto root = vorn::cli::build_command(arena.arena);
+    benchmark::DoNotOptimize(cmdline::complete(root, c.words, c.current));
+  }
+  report_allocations(state, before, static_cast<std::size_t>(state.iterations()));
+}
+BENCHMARK(BM_Complete)->DenseRange(0, static_cast<int>(std::size(completion_cases)) - 1);
 
 // Runs parse_command_line on `args` for the benchmark's iterations and
 // reports the heap bytes per call beside the time, for the complexity report.

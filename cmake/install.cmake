@@ -1,7 +1,7 @@
 # Installation: the libraries cmdline and vorn_cli with their headers, a CMake
 # package (find_package(vorn_cli CONFIG) gives vorn::cli, which brings
 # vorn::cmdline along) and a pkg-config file (vorn_cli.pc); with the tools,
-# the vorn executable and its bash completion.
+# the vorn executable and its completion for bash, zsh and fish.
 include(CMakePackageConfigHelpers)
 
 set(vorn_cli_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/vorn_cli)
@@ -65,9 +65,17 @@ if(VORN_BUILD_TOOLS)
     set_target_properties(vorn PROPERTIES INSTALL_RPATH "$ORIGIN/${vorn_bin_to_lib}")
   endif()
   install(TARGETS vorn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  if(TARGET vorn_bash_completion)
-    install(FILES $<TARGET_PROPERTY:vorn_bash_completion,COMPLETION_SCRIPT>
-      RENAME vorn
-      DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
-  endif()
+
+  # The completion scripts, where each shell looks for them under the prefix;
+  # a packager may move them (Debian's zsh also reads share/zsh/vendor-completions).
+  set(VORN_BASH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+    CACHE STRING "Where the bash completion of vorn is installed (relative to the prefix, or absolute)")
+  set(VORN_ZSH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/zsh/site-functions
+    CACHE STRING "Where the zsh completion of vorn is installed (relative to the prefix, or absolute)")
+  set(VORN_FISH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
+    CACHE STRING "Where the fish completion of vorn is installed (relative to the prefix, or absolute)")
+  set(completion_scripts ${PROJECT_SOURCE_DIR}/app/completion)
+  install(FILES ${completion_scripts}/vorn.bash RENAME vorn DESTINATION ${VORN_BASH_COMPLETION_DIR})
+  install(FILES ${completion_scripts}/_vorn DESTINATION ${VORN_ZSH_COMPLETION_DIR})
+  install(FILES ${completion_scripts}/vorn.fish DESTINATION ${VORN_FISH_COMPLETION_DIR})
 endif()

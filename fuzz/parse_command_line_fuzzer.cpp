@@ -1,6 +1,7 @@
 // Fuzz target over parse_command_line: the input bytes become the words after
 // argument zero "vorn", and every result is checked against the invariants
-// any caller relies on. Built with libFuzzer under clang, and with the replay
+// any caller relies on; completion after those words keeps its property
+// (tests/support/completion_property.hpp). Built with libFuzzer under clang, and with the replay
 // main under any compiler so that the saved inputs run in every test run.
 #include <algorithm>
 #include <cstddef>
@@ -9,9 +10,12 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "completion_property.hpp"
 #include "vorn/cli.hpp"
+#include "vorn/grammar.hpp"
 
 namespace {
 
@@ -73,15 +77,48 @@ void check_error(const vorn::cli::ParseError& error) {
   if (words_in(wrapped) != words_in(unwrapped)) violated("wrapping keeps every word", wrapped);
 }
 
+// The names completion may offer somewhere: visible subcommands and `help`,
+// never a name that is only hidden or an alias. (Which command a name belongs
+// to is the seeded test's business.)
+class OfferableNames {
+ public:
+  explicit OfferableNames(const cmdline::Command& root) { add(root); }
+  bool contains(std::string_view name) const {
+    return name == "help" || (visible_.contains(std::string(name)) && !aliases_.contains(std::string(name)));
+  }
+
+ private:
+  void add(const cmdline::Command& command) {
+    for (const cmdline::Command& sub : command.subcommands()) {
+      if (!sub.is_hidden()) visible_.emplace(sub.name());
+      for (std::string_view alias : sub.aliases()) aliases_.emplace(alias);
+      add(sub);
+    }
+  }
+  std::unordered_set<std::string> visible_;
+  std::unordered_set<std::string> aliases_;
+};
+
+void check_completion(const std::vector<std::string>& line) {
+  static const cmdline::Definition definition = vorn::cli::build_command();
+  static const OfferableNames names(definition.root());
+  if (!vorn::test::is_open_line(definition.root(), line)) return;
+  const auto faults = vorn::test::completion_faults(definition.root(), line,
+                                                    [](std::string_view name) { return names.contains(name); });
+  if (!faults.empty()) violated("completion offers only what the parse takes", faults.front());
+}
+
 }  // namespace
 
 // Parses the words encoded in `data` and checks the result; returns 0 or stops the process.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto result = vorn::cli::parse_command_line(words_of(data, size));
+  const std::vector<std::string> line = words_of(data, size);
+  const auto result = vorn::cli::parse_command_line(line);
   if (result.has_value()) {
     check_cli(*result);
   } else {
     check_error(result.error());
   }
+  check_completion(line);
   return 0;
 }

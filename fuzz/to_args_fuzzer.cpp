@@ -16,6 +16,7 @@
 
 #include "cmdline/utf8.hpp"
 #include "command_values.hpp"
+#include "joined.hpp"
 #include "vorn/cli.hpp"
 
 namespace {
@@ -79,12 +80,6 @@ class InputChoices {
   bool uncarriable_ = false;
 };
 
-std::string shown(const std::vector<std::string>& args) {
-  std::string out;
-  for (const std::string& arg : args) out += "[" + arg + "]";
-  return out;
-}
-
 }  // namespace
 
 // Makes a command from `data`, writes it and parses it back; returns 0 or stops the process.
@@ -104,10 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (choices.handed_out_uncarriable()) violated("a value no command line can carry is refused", rendering);
   const auto parsed = vorn::cli::parse_command_line(*args);
-  if (!parsed) violated("the written vector parses", rendering + "\n" + shown(*args) + "\n" + parsed.error().message());
+  if (!parsed) violated("the written vector parses", rendering + "\n" + vorn::test::joined(*args) + "\n" + parsed.error().message());
   if (parsed->command != command) {
     violated("the written vector parses to the value",
-             rendering + "\n" + shown(*args) + "\n" + (parsed->command ? vorn::cli::debug_string(*parsed->command) : "none"));
+             rendering + "\n" + vorn::test::joined(*args) + "\n" + (parsed->command ? vorn::cli::debug_string(*parsed->command) : "none"));
   }
   return 0;
 }

@@ -28,7 +28,10 @@ const TypeNames& names_of(cmdline::ValueType type) {
 
 }  // namespace
 
-std::string_view type_prose(cmdline::ValueType type) { return names_of(type).prose; }
+std::string type_prose(const cmdline::Arg& arg) {
+  const std::string_view prose = names_of(arg.type()).prose;
+  return arg.is_trailing() ? "list of " + std::string(prose) + "s" : std::string(prose);
+}
 
 std::string_view type_keyword(cmdline::ValueType type) { return names_of(type).keyword; }
 

@@ -9,8 +9,8 @@
 
 namespace vorn::gen {
 
-// The type as prose ("unsigned 64-bit integer").
-std::string_view type_prose(cmdline::ValueType type);
+// The type as prose ("unsigned 64-bit integer"; "list of strings" for a trailing list).
+std::string type_prose(const cmdline::Arg& arg);
 // The type as grammar.json names it ("u64").
 std::string_view type_keyword(cmdline::ValueType type);
 

@@ -3,7 +3,7 @@
 //
 //   vorn_gen man DIR                 the man pages, one DIR/<name>.1 per command
 //   vorn_gen json|markdown|dictionary FILE
-//   vorn_gen check markdown|dictionary FILE
+//   vorn_gen check json|markdown|dictionary FILE
 //                                    fails, saying how to regenerate it, when
 //                                    FILE differs from what would be written
 #include <cstdio>

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "argument_facts.hpp"
+#include "cmdline/help.hpp"
 #include "documented_commands.hpp"
 #include "front_end_notes.hpp"
 #include "roff_text.hpp"
@@ -40,7 +41,7 @@ void section(std::string& out, std::string_view title) {
 
 // "<ID>", "[MODE]" and "[MESSAGE]..." as help shows them, the value name in italics.
 std::string positional_tag(const cmdline::Arg& arg) {
-  const std::string name = italic(arg.value_name());
+  const std::string name = italic(cmdline::value_placeholder(arg));
   std::string tag = arg.is_required() ? "<" + name + ">" : "[" + name + "]";
   if (arg.is_trailing()) tag += "...";
   return tag;
@@ -54,7 +55,7 @@ std::string switch_tag(const cmdline::Arg& arg) {
     if (!tag.empty()) tag += ", ";
     tag += bold("--" + std::string(arg.long_name()));
   }
-  if (!arg.is_flag()) tag += " " + italic(arg.value_name());
+  if (!arg.is_flag()) tag += " " + italic(cmdline::value_placeholder(arg));
   return tag;
 }
 
@@ -62,7 +63,7 @@ std::string switch_tag(const cmdline::Arg& arg) {
 std::vector<std::string> argument_body(const cmdline::Arg& arg) {
   std::vector<std::string> body;
   if (!arg.help().empty()) body.push_back(escape_roff(arg.help()));
-  std::string facts = "Type: " + std::string(type_prose(arg.type()));
+  std::string facts = "Type: " + type_prose(arg);
   if (const std::string absent = presence(arg); !absent.empty()) facts += "; " + absent;
   body.push_back(escape_roff(facts + "."));
   return body;
@@ -78,16 +79,19 @@ void write_arguments(std::string& out, const cmdline::Command& command) {
   }
 }
 
+void write_built_in(std::string& out, const cmdline::BuiltInSwitch& built_in) {
+  tagged(out, bold(std::string{'-', built_in.short_name}) + ", " + bold("--" + std::string(built_in.long_name)),
+         std::vector{escape_roff(std::string(built_in.description) + ".")});
+}
+
 void write_options(std::string& out, const cmdline::Command& command) {
   section(out, "OPTIONS");
   for (const cmdline::Arg& arg : command.args()) {
     if (!arg.is_positional()) tagged(out, switch_tag(arg), argument_body(arg));
   }
   // The switches that the parser gives every command, and the root its version.
-  tagged(out, bold("-h") + ", " + bold("--help"), std::vector{escape_roff("Print help.")});
-  if (command.has_version()) {
-    tagged(out, bold("-V") + ", " + bold("--version"), std::vector{escape_roff("Print version.")});
-  }
+  write_built_in(out, cmdline::help_switch);
+  if (command.has_version()) write_built_in(out, cmdline::version_switch);
 }
 
 void write_notes(std::string& out, std::string_view title, std::span<const Note> notes) {

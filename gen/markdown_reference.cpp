@@ -4,24 +4,12 @@
 #include <vector>
 
 #include "argument_facts.hpp"
+#include "cmdline/help.hpp"
 #include "documented_commands.hpp"
 #include "markdown_text.hpp"
 
 namespace vorn::gen {
 namespace {
-
-// The argument as help lists it: "<ID>", "[MESSAGE]...", "-m, --message <MESSAGE>".
-std::string argument_form(const cmdline::Arg& arg) {
-  const std::string value = "<" + std::string(arg.value_name()) + ">";
-  if (arg.is_positional()) {
-    std::string form = arg.is_required() ? value : "[" + std::string(arg.value_name()) + "]";
-    return arg.is_trailing() ? form + "..." : form;
-  }
-  std::string form;
-  if (arg.short_name() != 0) form = std::string{'-', arg.short_name()};
-  if (!arg.long_name().empty()) form += (form.empty() ? "--" : ", --") + std::string(arg.long_name());
-  return arg.is_flag() ? form : form + " " + value;
-}
 
 void table_row(std::string& out, std::initializer_list<std::string> cells) {
   out += '|';
@@ -47,7 +35,7 @@ void write_section(std::string& out, const DocumentedCommand& doc, const std::ve
   if (!command.args().empty()) {
     out += "\n| Argument | Type | Presence | Description |\n|---|---|---|---|\n";
     for (const cmdline::Arg& arg : command.args()) {
-      table_row(out, {markdown_code_span(argument_form(arg)), escape_markdown(type_prose(arg.type())),
+      table_row(out, {markdown_code_span(cmdline::argument_label(arg)), escape_markdown(type_prose(arg)),
                       escape_markdown(presence(arg)), escape_markdown(arg.help())});
     }
   } else if (!has_children) {

@@ -12,6 +12,9 @@ namespace {
 // Update together with the version.
 constexpr std::string_view release_date = "2026-12-17";
 
+// 9999-12-31T23:59:59Z: the last second whose date has four digits.
+constexpr std::int64_t last_second = 253'402'300'799;
+
 }  // namespace
 
 std::expected<std::string, std::string> page_date(const char* source_date_epoch) {
@@ -21,6 +24,9 @@ std::expected<std::string, std::string> page_date(const char* source_date_epoch)
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size() || seconds < 0) {
     return std::unexpected("SOURCE_DATE_EPOCH is not a number of seconds: '" + std::string(text) + "'");
+  }
+  if (seconds > last_second) {
+    return std::unexpected("SOURCE_DATE_EPOCH lies after the year 9999: '" + std::string(text) + "'");
   }
   using namespace std::chrono;
   const year_month_day day{sys_days{} + days{seconds / 86400}};

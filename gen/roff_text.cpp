@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "cmdline/unicode.hpp"
 #include "cmdline/utf8.hpp"
 
 namespace vorn::gen {
@@ -19,8 +20,6 @@ constexpr std::pair<char32_t, std::string_view> escapes[] = {
     {U'\u201c', "\\(lq"}, {U'\u201d', "\\(rq"}, {U'\u2022', "\\(bu"},
 };
 
-bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); }
-
 void append_hex(std::string& out, const char* format, unsigned value) {
   char buffer[16];
   const int n = std::snprintf(buffer, sizeof buffer, format, value);
@@ -32,7 +31,8 @@ void write_char(std::string& out, char32_t c) {
   if (const auto* escape = std::ranges::find(escapes, c, &std::pair<char32_t, std::string_view>::first);
       escape != std::ranges::end(escapes)) {
     out += escape->second;
-  } else if (is_control(c)) {
+  } else if (!cmdline::is_printable(c)) {
+    // Shown as an escape, by the rule help and error messages follow.
     append_hex(out, "\\(rsu{%x}", static_cast<unsigned>(c));
   } else if (c >= 0x80) {
     append_hex(out, "\\[u%04X]", static_cast<unsigned>(c));

@@ -1,7 +1,8 @@
 // Builders of the top-level subcommands of `vorn`, one per subcommand, each
 // returning a fresh definition whose lists live in `arena`. The root
 // (root.cpp) attaches them in order; they are grouped by family in
-// messaging.cpp, alarms_hooks.cpp and live.cpp.
+// messaging.cpp, alarms_hooks.cpp and live.cpp. A subcommand's arguments are
+// a constant table that every build copies into the arena as one block.
 #pragma once
 
 #include "cmdline/command.hpp"

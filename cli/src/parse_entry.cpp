@@ -1,5 +1,5 @@
-// The parse entry: the whole grammar, built per call in a stack arena, then
-// the match and its conversion into the model.
+// The parse entry: the whole grammar, built per call in an arena that starts
+// in a buffer on the stack, then the match and its conversion into the model.
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -11,16 +11,12 @@
 namespace vorn::cli {
 namespace {
 
-// Holds the definition and the match result of a typical command line, so
-// that a parse usually draws nothing from the heap for them.
-constexpr std::size_t arena_size = 64 * 1024;
-
 constexpr std::string_view default_program_name = "vorn";
 
 }  // namespace
 
 std::expected<Cli, ParseError> parse_command_line(const std::vector<std::string>& args) {
-  std::array<std::byte, arena_size> buffer;
+  alignas(std::max_align_t) std::array<std::byte, parse_arena_size> buffer;
   cmdline::Arena arena(buffer);
 
   const cmdline::Command root = build_command(arena);

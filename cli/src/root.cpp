@@ -6,39 +6,41 @@
 namespace vorn::cli {
 
 Command build_command(cmdline::Arena& arena) {
-  return Command("vorn", arena)
+  Command command("vorn", arena);
+  command
       .about("Carrier vorn messaging for Claude Code")
       .version("1.9.11")
       .help_when_empty()
       .group("Cli")
-      .subcommands(setup_command(arena),
-                   poll_command(arena),
-                   send_command(arena),
-                   ring_command(arena),
-                   list_command(arena),
-                   whoami_command(arena),
-                   stop_command(arena),
-                   cleanup_session_command(arena),
-                   gsd_setup_command(arena),
-                   reboot_command(arena),
-                   signoff_command(arena),
-                   stash_command(arena),
-                   reply_command(arena),
-                   session_resume_command(arena),
-                   plugin_session_start_command(arena),
-                   live_command(arena),
-                   new_alarm_command(arena),
-                   hook_subagent_start_command(arena),
-                   hook_subagent_stop_command(arena),
-                   list_working_command(arena),
-                   psyche_wrapper_command(arena),
-                   spine_wrapper_command(arena),
-                   touch_wrapper_command(arena),
-                   hook_check_command(arena),
-                   hook_idle_command(arena),
-                   hook_prompt_command(arena),
-                   doctor_command(arena),
-                   echo_commune_command(arena));
+      .subcommands({setup_command,
+                    poll_command,
+                    send_command,
+                    ring_command,
+                    list_command,
+                    whoami_command,
+                    stop_command,
+                    cleanup_session_command,
+                    gsd_setup_command,
+                    reboot_command,
+                    signoff_command,
+                    stash_command,
+                    reply_command,
+                    session_resume_command,
+                    plugin_session_start_command,
+                    live_command,
+                    new_alarm_command,
+                    hook_subagent_start_command,
+                    hook_subagent_stop_command,
+                    list_working_command,
+                    psyche_wrapper_command,
+                    spine_wrapper_command,
+                    touch_wrapper_command,
+                    hook_check_command,
+                    hook_idle_command,
+                    hook_prompt_command,
+                    doctor_command,
+                    echo_commune_command});
+  return command;
 }
 
 cmdline::Definition build_command() {

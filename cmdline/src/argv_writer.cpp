@@ -1,5 +1,6 @@
 #include "cmdline/argv_writer.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,6 +43,7 @@ void ArgvWriter::subcommand(std::string_view name) {
   path_ += ' ';
   path_ += sub->name();
   command_ = sub;
+  switches_given_.clear();
   next_positional_ = 0;
   trailing_open_ = false;
   separator_needed_ = false;
@@ -81,6 +83,9 @@ const Arg& ArgvWriter::find_arg(std::string_view id) const {
 }
 
 void ArgvWriter::write_switch(const Arg& arg, std::string_view text) {
+  // The parser refuses a switch given twice, so the vector would not read back.
+  if (std::ranges::find(switches_given_, &arg) != switches_given_.end()) misuse("switch given twice", arg.id(), path_);
+  switches_given_.push_back(&arg);
   if (!arg.long_name().empty()) {
     std::string word = "--" + std::string(arg.long_name());
     if (!arg.is_flag()) (word += '=') += text;
@@ -107,8 +112,8 @@ std::expected<void, ParseError> ArgvWriter::add_positional(const Arg& arg, std::
   if (number > next_positional_) {
     const Arg& skipped = *command_->positional(next_positional_);
     return std::unexpected(attach(ParseError(
-        ErrorKind::ArgumentMissing, "a value for '" + detail::positional_usage(arg) + "' needs one for '" +
-                                        detail::positional_usage(skipped) + "' before it")));
+        ErrorKind::ArgumentMissing,
+        facts::PositionalGap{detail::positional_usage(arg), detail::positional_usage(skipped)})));
   }
   // Until a trailing list has its first word, the parser reads a word that
   // looks like a switch as one, and (at a command with subcommands) a plain

@@ -12,9 +12,6 @@ namespace cmdline::detail {
 inline constexpr std::string_view help_command_about =
     "Print this message or the help of the given subcommand(s)";
 
-// The placeholder of the argument's value: its value name, or its id in upper case.
-std::string value_name(const Arg& arg);
-
 // How a message names the argument: "--timeout <TIMEOUT>", "--all", "-m <M>", "<ID>".
 std::string arg_display(const Arg& arg);
 

@@ -19,28 +19,34 @@ std::string describe(const Arg& arg) {
   return text;
 }
 
-// "-m, --message <MESSAGE>"; a switch without a short name is indented to
-// line its long name up with the others'.
-StyledText switch_column(const Arg& arg) {
+// "-m, --message <MESSAGE>", the switches marked as what to type.
+StyledText switch_label(const Arg& arg) {
   StyledText out;
   if (arg.short_name() != 0) {
     append(out, Style::Literal, std::string{'-', arg.short_name()});
     if (!arg.long_name().empty()) append(out, Style::Plain, ", ");
-  } else {
-    append(out, Style::Plain, "    ");
   }
   if (!arg.long_name().empty()) append(out, Style::Literal, "--" + std::string(arg.long_name()));
-  if (!arg.is_flag()) append(out, Style::Plain, " <" + detail::value_name(arg) + '>');
+  if (!arg.is_flag()) append(out, Style::Plain, " <" + value_placeholder(arg) + '>');
+  return out;
+}
+
+// The switch's label; one without a short name is indented to line its long
+// name up with the others'.
+StyledText switch_column(const Arg& arg) {
+  StyledText out;
+  if (arg.short_name() == 0) append(out, Style::Plain, "    ");
+  append(out, switch_label(arg));
   return out;
 }
 
 // A built-in switch row: "-h, --help".
-HelpRow built_in_switch(std::string_view short_form, std::string_view long_form, std::string_view description) {
+HelpRow built_in_switch(const BuiltInSwitch& built_in) {
   StyledText name;
-  append(name, Style::Literal, short_form);
+  append(name, Style::Literal, std::string{'-', built_in.short_name});
   append(name, Style::Plain, ", ");
-  append(name, Style::Literal, long_form);
-  return {std::move(name), std::string(description)};
+  append(name, Style::Literal, "--" + std::string(built_in.long_name));
+  return {std::move(name), std::string(built_in.description)};
 }
 
 HelpRow literal_row(std::string_view name, std::string_view description) {
@@ -69,6 +75,10 @@ bool needs_subcommand(const Command& command) {
 }
 
 }  // namespace
+
+std::string argument_label(const Arg& arg) {
+  return arg.is_positional() ? detail::positional_usage(arg) : plain_text(switch_label(arg));
+}
 
 StyledText usage_line(const Command& command, std::string_view command_path) {
   std::string rest;
@@ -105,8 +115,8 @@ HelpPage help_page(const Command& command, std::string_view command_path) {
   for (const Arg& arg : command.args()) {
     if (!arg.is_positional()) rows.push_back({switch_column(arg), describe(arg)});
   }
-  rows.push_back(built_in_switch("-h", "--help", "Print help"));
-  if (command.has_version()) rows.push_back(built_in_switch("-V", "--version", "Print version"));
+  rows.push_back(built_in_switch(help_switch));
+  if (command.has_version()) rows.push_back(built_in_switch(version_switch));
   add_section(page, "Options", std::move(rows));
   return page;
 }

@@ -105,6 +105,16 @@ StyledText words_of(ErrorKind, const facts::MissingSubcommand& facts) {
   return Words().text("'").literal(facts.command_path).text("' requires a subcommand but none was provided").done();
 }
 
+StyledText words_of(ErrorKind, const facts::PositionalGap& facts) {
+  return Words()
+      .text("a value for '")
+      .literal(facts.argument)
+      .text("' needs one for '")
+      .literal(facts.missing)
+      .text("' before it")
+      .done();
+}
+
 StyledText words_of(ErrorKind, const facts::InvalidValue& facts) {
   return Words()
       .text("invalid value ")

@@ -109,6 +109,7 @@ TEST(ArgvWriter, PositionalAfterAnAbsentOneIsRefused) {
   const auto written = writer.value("q", "x");
   ASSERT_FALSE(written.has_value());
   EXPECT_EQ(written.error().kind(), ErrorKind::ArgumentMissing);
+  EXPECT_TRUE(written.error().facts() == ErrorFacts(facts::PositionalGap{"[Q]", "[P]"}));
   EXPECT_EQ(written.error().message(), "a value for '[Q]' needs one for '[P]' before it");
   EXPECT_EQ(std::move(writer).finish(), Args{"prog"});
 }
@@ -142,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         Misuse{"positional_twice",
                [](ArgvWriter& w) { w.subcommand("send"), (void)w.value("target", "a"), (void)w.value("target", "b"); },
                "positional given twice or out of order 'target'"},
+        Misuse{"option_twice",
+               [](ArgvWriter& w) { w.subcommand("send"), (void)w.value("reply_to", "a"), (void)w.value("reply_to", "b"); },
+               "switch given twice 'reply_to'"},
+        Misuse{"flag_twice", [](ArgvWriter& w) { w.subcommand("send"), w.flag("deferred"), w.flag("deferred"); },
+               "switch given twice 'deferred'"},
         Misuse{"subcommand_after_a_positional",
                [](ArgvWriter& w) { w.subcommand("mixed"), (void)w.value("first", "a"), w.subcommand("sub"); },
                "positionals given before the subcommand 'sub'"}),

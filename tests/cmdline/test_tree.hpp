@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cmdline/cmdline.hpp"
+#include "joined.hpp"
 #include "test_arena.hpp"
 
 namespace cmdline::test {
@@ -16,12 +17,7 @@ namespace cmdline::test {
 // (hidden)}, hook (hidden), mixed {sub}, pick; see test_tree.cpp.
 Command test_tree(Arena& arena = test_arena());
 
-// The words bracketed one by one ("[send][a]"), to name a case in a trace.
-inline std::string joined(const std::vector<std::string>& words) {
-  std::string out;
-  for (const std::string& word : words) out += "[" + word + "]";
-  return out;
-}
+using vorn::test::joined;
 
 // Parses "prog" followed by `words` against `root`.
 std::expected<Matches, ParseError> parse_words(const Command& root, const std::vector<std::string>& words);

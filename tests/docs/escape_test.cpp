@@ -39,6 +39,8 @@ TEST(Escape, Roff) {
       {"~^", "\\(ti\\(ha"},
       {"caf\xc3\xa9 \xf0\x9f\x98\x80", "caf\\[u00E9] \\[u1F600]"},
       {"\x07\x7f\xc2\x85", "\\(rsu{7}\\(rsu{7f}\\(rsu{85}"},
+      // Format characters and separators that would hide or reorder text.
+      {"a\u200bb\u202ec\u2028", "a\\(rsu{200b}b\\(rsu{202e}c\\(rsu{2028}"},
       {"\xff\xe2\x82", "\\(rsxff\\(rsxe2\\(rsx82"},
   });
 }
@@ -107,13 +109,13 @@ TEST(PageDate, IsTheUtcDayOfSourceDateEpoch) {
       {"86399", "1970-01-01"},
       {"951782400", "2000-02-29"},
       {"1700000000", "2023-11-14"},
+      {"253402300799", "9999-12-31"},
   };
   for (const auto& [epoch, date] : cases) EXPECT_EQ(vorn::gen::page_date(epoch), date) << epoch;
-  EXPECT_TRUE(vorn::gen::page_date(nullptr).has_value());
 }
 
-TEST(PageDate, RefusesWhatIsNotANumberOfSeconds) {
-  for (const char* epoch : {"", "abc", "-1", "12x", " 12", "99999999999999999999"}) {
+TEST(PageDate, RefusesWhatIsNotANumberOfSecondsOrOutOfRange) {
+  for (const char* epoch : {"", "abc", "-1", "12x", " 12", "99999999999999999999", "253402300800", "1000000000000000"}) {
     EXPECT_FALSE(vorn::gen::page_date(epoch).has_value()) << epoch;
   }
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "command_values.hpp"
+#include "joined.hpp"
 #include "not_utf8_path.hpp"
 #include "vorn/cli.hpp"
 
@@ -58,12 +59,6 @@ class SeededChoices {
   std::mt19937_64 random_;
 };
 
-std::string shown(const Args& args) {
-  std::string out;
-  for (const std::string& arg : args) out += "[" + arg + "]";
-  return out;
-}
-
 TEST(ToArgs, GeneratedCommandsParseBackToThemselves) {
   SeededChoices choices(20240611);
   std::array<bool, std::variant_size_v<Commands>> seen{};
@@ -76,9 +71,9 @@ TEST(ToArgs, GeneratedCommandsParseBackToThemselves) {
     const auto args = to_args(command);
     ASSERT_TRUE(args.has_value()) << debug_string(command) << "\n" << args.error().message();
     const auto parsed = parse_command_line(*args);
-    ASSERT_TRUE(parsed.has_value()) << debug_string(command) << "\n" << shown(*args) << "\n"
+    ASSERT_TRUE(parsed.has_value()) << debug_string(command) << "\n" << vorn::test::joined(*args) << "\n"
                                     << parsed.error().message();
-    ASSERT_EQ(parsed->command, command) << debug_string(command) << "\n" << shown(*args) << "\nparsed as\n"
+    ASSERT_EQ(parsed->command, command) << debug_string(command) << "\n" << vorn::test::joined(*args) << "\nparsed as\n"
                                         << debug_string(*parsed->command);
   }
   EXPECT_EQ(std::ranges::count(seen, false), 0) << "a variant of Commands was never generated";
@@ -98,7 +93,7 @@ class ToArgsCanonical : public testing::TestWithParam<Canonical> {};
 TEST_P(ToArgsCanonical, Vector) {
   const auto args = to_args(GetParam().command);
   ASSERT_TRUE(args.has_value()) << args.error().message();
-  EXPECT_EQ(*args, GetParam().args) << shown(*args);
+  EXPECT_EQ(*args, GetParam().args) << vorn::test::joined(*args);
 }
 
 constexpr std::uint64_t u64_max = std::numeric_limits<std::uint64_t>::max();
@@ -133,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The error of to_args for `command`, which must fail.
 ParseError error_of(const Commands& command) {
   auto args = to_args(command);
-  EXPECT_FALSE(args.has_value()) << shown(*args);
+  EXPECT_FALSE(args.has_value()) << vorn::test::joined(*args);
   return args ? ParseError(ErrorKind::ArgumentMissing, "(to_args succeeded)") : args.error();
 }
 

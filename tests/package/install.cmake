@@ -3,8 +3,9 @@
 # name no other package, and, when the front end is built (FRONT_END), the
 # vorn executable, which must run from there and load nothing but the C++ and
 # C runtime and vorn's own libraries (unless built with the sanitizers named
-# in SANITIZE), and its bash completion. BINDIR, DATADIR, INCLUDEDIR and
-# LIBDIR are the build's install directories. Run with cmake -P.
+# in SANITIZE), and its completion scripts for bash, zsh and fish. BINDIR,
+# DATADIR, INCLUDEDIR and LIBDIR are the build's install directories, and
+# BASH_, ZSH_ and FISH_COMPLETION_DIR the scripts'. Run with cmake -P.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 require(BUILD_DIR PREFIX FRONT_END BINDIR DATADIR INCLUDEDIR LIBDIR)
 
@@ -19,7 +20,9 @@ set(expected_files
   ${LIBDIR}/cmake/vorn_cli/vorn_cliConfig.cmake
   ${LIBDIR}/pkgconfig/vorn_cli.pc)
 if(FRONT_END)
-  list(APPEND expected_files ${BINDIR}/vorn ${DATADIR}/bash-completion/completions/vorn)
+  require(BASH_COMPLETION_DIR ZSH_COMPLETION_DIR FISH_COMPLETION_DIR)
+  list(APPEND expected_files ${BINDIR}/vorn
+    ${BASH_COMPLETION_DIR}/vorn ${ZSH_COMPLETION_DIR}/_vorn ${FISH_COMPLETION_DIR}/vorn.fish)
 endif()
 foreach(installed ${expected_files})
   if(NOT EXISTS ${PREFIX}/${installed})

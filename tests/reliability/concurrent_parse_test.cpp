@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conformance_vectors.hpp"
+#include "parse_outcome.hpp"
 #include "vorn/cli.hpp"
 
 namespace {
@@ -27,40 +28,13 @@ std::vector<Words> conformance_vectors(Expected expected) {
   return out;
 }
 
-// More vectors that fail, one per family of error, help and version included:
-// their messages are the longest texts the parser builds.
-const std::vector<Words> more_rejected_vectors = {
-    {"vorn"},
-    {"vorn", "--help"},
-    {"vorn", "help", "live", "start"},
-    {"vorn", "--version"},
-    {"vorn", "live"},
-    {"vorn", "sned", "target"},
-    {"vorn", "setup"},
-    {"vorn", "whoami", "x"},
-    {"vorn", "live", "context-save", "selfid", "--b"},
-    {"vorn", "poll", "myid", "--timeout"},
-    {"vorn", "poll", "myid", "--timeout", "18446744073709551616"},
-    {"vorn", "new-alarm", "a1", "5m", "--message-file", ""},
-    {"vorn", "send", "\xff"},
-};
-
-// One text that tells results apart: the rendering of the command, or the
-// error's kind, message and full rendering.
-std::string outcome(const Words& words) {
-  const auto result = vorn::cli::parse_command_line(words);
-  if (!result) {
-    const auto& error = result.error();
-    return "error " + std::string(vorn::cli::to_string(error.kind())) + ": " + error.message() + "\n" + error.render();
-  }
-  if (!result->command) return "no command";
-  return "ok " + vorn::cli::debug_string(*result->command);
-}
+// One text that tells results apart.
+std::string outcome(const Words& words) { return full_outcome(vorn::cli::parse_command_line(words)); }
 
 TEST(ConcurrentParse, EveryThreadSeesTheSerialResults) {
   std::vector<Words> vectors = conformance_vectors(Expected::Command);
   const std::size_t accepted_count = vectors.size();
-  for (const auto& rejected : {conformance_vectors(Expected::Refusal), more_rejected_vectors}) {
+  for (const auto& rejected : {conformance_vectors(Expected::Refusal), vorn::test::refused_vectors()}) {
     vectors.insert(vectors.end(), rejected.begin(), rejected.end());
   }
 

@@ -101,4 +101,27 @@ inline const std::vector<ConformanceVector>& conformance_vectors() {
   return vectors;
 }
 
+// Command lines beyond the suite's that are refused, one per family of error,
+// help and version included: their texts are the longest the parser builds.
+inline const std::vector<std::vector<std::string>>& refused_vectors() {
+  static const std::vector<std::vector<std::string>> vectors = {
+      {"vorn"},
+      {"vorn", "--help"},
+      {"vorn", "poll", "--help"},
+      {"vorn", "help", "live", "start"},
+      {"vorn", "help", "live", "pick-spec"},
+      {"vorn", "--version"},
+      {"vorn", "live"},
+      {"vorn", "sned", "target"},
+      {"vorn", "setup"},
+      {"vorn", "whoami", "x"},
+      {"vorn", "live", "context-save", "selfid", "--b"},
+      {"vorn", "poll", "myid", "--timeout"},
+      {"vorn", "poll", "myid", "--timeout", "18446744073709551616"},
+      {"vorn", "new-alarm", "a1", "5m", "--message-file", ""},
+      {"vorn", "send", "\xff"},
+  };
+  return vectors;
+}
+
 }  // namespace vorn::test

@@ -2,6 +2,7 @@
 // wrong outcome in a test shows what happened instead.
 #pragma once
 
+#include <expected>
 #include <string>
 #include <vector>
 
@@ -14,4 +15,14 @@ inline std::string outcome_of(const std::vector<std::string>& args) {
   if (!cli) return std::string(vorn::cli::to_string(cli.error().kind())) + ": " + cli.error().message();
   if (!cli->command) return "no command";
   return vorn::cli::debug_string(*cli->command);
+}
+
+// A text that tells any two results apart: "ok " and the command's rendering,
+// or "error <Kind>: <message>" followed by the error's whole rendering.
+inline std::string full_outcome(const std::expected<vorn::cli::Cli, vorn::cli::ParseError>& result) {
+  if (!result) {
+    const auto& error = result.error();
+    return "error " + std::string(vorn::cli::to_string(error.kind())) + ": " + error.message() + "\n" + error.render();
+  }
+  return result->command ? "ok " + vorn::cli::debug_string(*result->command) : "no command";
 }

@@ -22,7 +22,9 @@ using cmdline::to_string;
 // version requests and an empty command line come back as errors (kinds
 // HelpRequested, VersionRequested, HelpOnEmpty) whose message is the text to
 // show. Never prints, never ends the process; safe to call from any number of
-// threads at once.
+// threads at once. An optimised build uses at most 16 KiB of the calling
+// thread's stack (the definition lives in a 10 KiB arena there and spills to
+// the heap); an unoptimised one takes about 2 KiB more.
 VORN_CLI_API std::expected<Cli, ParseError> parse_command_line(const std::vector<std::string>& args);
 
 // The canonical argument vector of `command`, argument zero "vorn" first, that

@@ -35,13 +35,15 @@ class CMDLINE_API ArgvWriter {
   // its word, a positional in its place (a trailing list takes one call per
   // word). Fails, writing nothing, when no command line can carry the value:
   // with the parser's own error for a value the argument's type refuses
-  // (BadText, BadValue), BadValue for a NUL byte, which no process argument
-  // holds, and ArgumentMissing for a positional whose predecessor was left
-  // out. Stops the program when `id` is not a non-flag argument of the current
-  // command or a positional is given out of order.
+  // (BadText, BadNumber, BadValue), BadValue for a NUL byte, which no process
+  // argument holds, and ArgumentMissing for a positional whose predecessor
+  // was left out. Stops the program when `id` is not a non-flag argument of
+  // the current command, a switch is given twice, or a positional is given
+  // out of order.
   std::expected<void, ParseError> value(std::string_view id, std::string_view text);
 
-  // Gives the current command's flag `id`. Stops the program when `id` is no flag of it.
+  // Gives the current command's flag `id`. Stops the program when `id` is no
+  // flag of it or was given already.
   void flag(std::string_view id);
 
   // The finished vector, argument zero first.
@@ -58,6 +60,7 @@ class CMDLINE_API ArgvWriter {
   std::vector<std::string> words_;
   // The current command's positional words, written after its switches.
   std::vector<std::string> positional_words_;
+  std::vector<const Arg*> switches_given_;  // the current command's, each at most once
   std::size_t next_positional_ = 0;  // number of the positional expected next
   bool trailing_open_ = false;       // the trailing list has its first word
   bool separator_needed_ = false;

@@ -4,6 +4,7 @@
 #include "cmdline/argv_writer.hpp"
 #include "cmdline/check.hpp"
 #include "cmdline/command.hpp"
+#include "cmdline/complete.hpp"
 #include "cmdline/definition.hpp"
 #include "cmdline/error.hpp"
 #include "cmdline/help.hpp"
@@ -12,3 +13,5 @@
 #include "cmdline/path_text.hpp"
 #include "cmdline/style.hpp"
 #include "cmdline/suggest.hpp"
+#include "cmdline/unicode.hpp"
+#include "cmdline/utf8.hpp"

@@ -8,12 +8,16 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <memory_resource>
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "cmdline/export.hpp"
 
@@ -28,26 +32,48 @@ enum class ValueType : std::uint8_t {
   Flag,    // no value: true when the switch is present
 };
 
+namespace detail {
+// The size of a text or list inside a definition. Definitions are rebuilt
+// on every parse and must fit in a small arena, so they keep sizes in 16 bits
+// apart from their pointers rather than in string_views and spans.
+using Size = std::uint16_t;
+
+// Stops the program: a definition text or list of more than 65,535 elements
+// is a defect. Inline, so that the check needs no exported internal symbol.
+[[noreturn]] inline void definition_too_large() {
+  std::fputs("cmdline: a definition text or list of more than 65,535 elements\n", stderr);
+  std::abort();
+}
+
+// `size` as a Size.
+constexpr Size checked_size(std::size_t size) {
+  if (size > std::numeric_limits<Size>::max()) definition_too_large();
+  return static_cast<Size>(size);
+}
+}  // namespace detail
+
 // One argument of a command: a positional (filled by position) or a switch
 // (named by `--long` and/or `-s`). Built with chained setters:
 //   Arg::option("timeout").long_name("timeout").value_name("TIMEOUT")
 //       .type(ValueType::U64).default_value("500").help("...")
+// Every setter is constexpr, so a command's arguments can be a constant table
+// that its command copies as one block.
 class Arg {
  public:
   // A positional argument; its place is its order among the command's positionals.
-  static constexpr Arg positional(std::string_view id) { return Arg(id, true, ValueType::String); }
+  static constexpr Arg positional(std::string_view id) { return Arg(id, Kind::Positional, ValueType::String); }
   // A switch that takes one value (the next word, or `--long=value`, or `-svalue`).
-  static constexpr Arg option(std::string_view id) { return Arg(id, false, ValueType::String); }
+  static constexpr Arg option(std::string_view id) { return Arg(id, Kind::Switch, ValueType::String); }
   // A switch without a value: true when present, false when absent.
-  static constexpr Arg flag(std::string_view id) { return Arg(id, false, ValueType::Flag); }
+  static constexpr Arg flag(std::string_view id) { return Arg(id, Kind::Switch, ValueType::Flag); }
 
-  constexpr Arg& long_name(std::string_view name) { long_ = name; return *this; }
+  constexpr Arg& long_name(std::string_view name) { return set(Text::Long, name); }
   constexpr Arg& short_name(char name) { short_ = name; return *this; }
-  constexpr Arg& value_name(std::string_view name) { value_name_ = name; return *this; }
-  constexpr Arg& help(std::string_view text) { help_ = text; return *this; }
+  constexpr Arg& value_name(std::string_view name) { return set(Text::ValueName, name); }
+  constexpr Arg& help(std::string_view text) { return set(Text::Help, text); }
   // The text used when the argument is absent; it goes through the value type
   // like a given value.
-  constexpr Arg& default_value(std::string_view text) { default_ = text; has_default_ = true; return *this; }
+  constexpr Arg& default_value(std::string_view text) { has_default_ = true; return set(Text::Default, text); }
   constexpr Arg& type(ValueType t) { type_ = t; return *this; }
   // The parse fails with ArgumentMissing when the argument is absent.
   constexpr Arg& required() { required_ = true; return *this; }
@@ -56,13 +82,13 @@ class Arg {
   // included. It must be the last positional of its command.
   constexpr Arg& trailing() { trailing_ = true; return *this; }
 
-  constexpr std::string_view id() const { return id_; }
-  constexpr std::string_view long_name() const { return long_; }
+  constexpr std::string_view id() const { return text(Text::Id); }
+  constexpr std::string_view long_name() const { return text(Text::Long); }
   constexpr char short_name() const { return short_; }
-  constexpr std::string_view value_name() const { return value_name_; }
-  constexpr std::string_view help() const { return help_; }
+  constexpr std::string_view value_name() const { return text(Text::ValueName); }
+  constexpr std::string_view help() const { return text(Text::Help); }
   constexpr bool has_default() const { return has_default_; }
-  constexpr std::string_view default_value() const { return default_; }
+  constexpr std::string_view default_value() const { return text(Text::Default); }
   constexpr ValueType type() const { return type_; }
   constexpr bool is_required() const { return required_; }
   constexpr bool is_trailing() const { return trailing_; }
@@ -70,20 +96,31 @@ class Arg {
   constexpr bool is_flag() const { return type_ == ValueType::Flag; }
 
  private:
-  constexpr Arg(std::string_view id, bool positional, ValueType type)
-      : id_(id), type_(type), positional_(positional) {}
+  enum class Kind : std::uint8_t { Positional, Switch };
+  // The texts, each a pointer and a detail::Size kept in separate arrays: an
+  // Arg takes 56 bytes rather than the 88 of five string_views.
+  enum Text : std::uint8_t { Id, Long, ValueName, Help, Default, text_count };
 
-  std::string_view id_;
-  std::string_view long_;
-  std::string_view value_name_;
-  std::string_view help_;
-  std::string_view default_;
+  constexpr Arg(std::string_view id, Kind kind, ValueType type)
+      : type_(type), positional_(kind == Kind::Positional), has_default_(false), required_(false), trailing_(false) {
+    set(Text::Id, id);
+  }
+
+  constexpr Arg& set(Text which, std::string_view value) {
+    text_data_[which] = value.data();
+    text_size_[which] = detail::checked_size(value.size());
+    return *this;
+  }
+  constexpr std::string_view text(Text which) const { return {text_data_[which], text_size_[which]}; }
+
+  const char* text_data_[text_count] = {};
+  detail::Size text_size_[text_count] = {};
   ValueType type_;
   char short_ = 0;
-  bool positional_;
-  bool has_default_ = false;
-  bool required_ = false;
-  bool trailing_ = false;
+  bool positional_ : 1;
+  bool has_default_ : 1;
+  bool required_ : 1;
+  bool trailing_ : 1;
 };
 
 // Memory that definitions are built in. A Command draws every list it holds
@@ -118,6 +155,17 @@ class Arena {
     return {out, head.size() + tail.size()};
   }
 
+  // A new array holding `head` followed by one element made from `init` in
+  // its place (a temporary copied there would be read back right after its
+  // fields were written, which stalls the processor).
+  template <class T, class... Init>
+  std::span<const T> append(std::span<const T> head, Init&&... init) {
+    T* out = allocate<T>(head.size() + 1);
+    std::uninitialized_copy(head.begin(), head.end(), out);
+    ::new (static_cast<void*>(out + head.size())) T{std::forward<Init>(init)...};
+    return {out, head.size() + 1};
+  }
+
  private:
   std::pmr::monotonic_buffer_resource resource_;
 };
@@ -127,12 +175,70 @@ enum class GroupMembers : std::uint8_t { Several, AtMostOne };
 // Whether a group needs one of its members.
 enum class GroupPresence : std::uint8_t { Optional, Required };
 
+// The ids of a group's members, in order: a list of ids, or the ids of a run
+// of the command's own arguments, read where those arguments already are.
+class MemberIds {
+ public:
+  class Iterator;
+
+  constexpr MemberIds() = default;
+  // The ids in `ids`, which must live as long as this view.
+  static constexpr MemberIds listed(std::span<const std::string_view> ids) {
+    MemberIds out;
+    out.ids_ = ids.data();
+    out.size_ = detail::checked_size(ids.size());
+    return out;
+  }
+  // The ids of `args`, which must live as long as this view.
+  static constexpr MemberIds of(std::span<const Arg> args) {
+    MemberIds out;
+    out.args_ = args.data();
+    out.size_ = detail::checked_size(args.size());
+    out.of_args_ = true;
+    return out;
+  }
+
+  constexpr std::size_t size() const { return size_; }
+  constexpr bool empty() const { return size_ == 0; }
+  constexpr std::string_view operator[](std::size_t i) const { return of_args_ ? args_[i].id() : ids_[i]; }
+  constexpr Iterator begin() const;
+  constexpr Iterator end() const;
+
+ private:
+  union {
+    const std::string_view* ids_ = nullptr;
+    const Arg* args_;
+  };
+  detail::Size size_ = 0;
+  bool of_args_ = false;
+};
+
+class MemberIds::Iterator {
+ public:
+  using value_type = std::string_view;
+  using difference_type = std::ptrdiff_t;
+
+  Iterator() = default;
+  constexpr Iterator(MemberIds ids, std::size_t at) : ids_(ids), at_(at) {}
+  constexpr std::string_view operator*() const { return ids_[at_]; }
+  constexpr Iterator& operator++() { ++at_; return *this; }
+  constexpr Iterator operator++(int) { Iterator old = *this; ++at_; return old; }
+  constexpr bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+ private:
+  MemberIds ids_;
+  std::size_t at_ = 0;
+};
+
+constexpr MemberIds::Iterator MemberIds::begin() const { return {*this, 0}; }
+constexpr MemberIds::Iterator MemberIds::end() const { return {*this, size_}; }
+
 // A named set of argument ids. With AtMostOne, two members given together
 // fail with ArgumentConflict; a Required group with no member given fails
 // with ArgumentMissing.
 struct ArgGroup {
   std::string_view id;
-  std::span<const std::string_view> members;
+  MemberIds members;
   GroupMembers multiple = GroupMembers::Several;
   GroupPresence presence = GroupPresence::Optional;
 };
@@ -145,11 +251,14 @@ struct ArgGroup {
 // never changes another.
 class CMDLINE_API Command {
  public:
-  Command(std::string_view name, Arena& arena) : arena_(&arena), name_(name) {}
+  Command(std::string_view name, Arena& arena)
+      : arena_(&arena), hidden_(false), help_when_empty_(false), subcommand_required_(false) {
+    set(Text::Name, name);
+  }
 
-  Command& about(std::string_view text) { about_ = text; return *this; }
+  Command& about(std::string_view text) { return set(Text::About, text); }
   // Gives the command `-V`/`--version`, answered with "<name> <version>".
-  Command& version(std::string_view text) { version_ = text; return *this; }
+  Command& version(std::string_view text) { return set(Text::Version, text); }
   Command& hidden() { hidden_ = true; return *this; }
   Command& hidden_alias(std::string_view alias);
   // A command line that gives this command nothing at all (no argument, no
@@ -157,39 +266,54 @@ class CMDLINE_API Command {
   Command& help_when_empty() { help_when_empty_ = true; return *this; }
   Command& subcommand_required() { subcommand_required_ = true; return *this; }
 
-  Command& arg(const Arg& arg);
-  Command& args(std::initializer_list<Arg> args);
+  Command& arg(const Arg& arg) { return args(std::span(&arg, 1)); }
+  // Adds copies of `args`, in one block, after the arguments already declared.
+  Command& args(std::span<const Arg> args) {
+    set_list(args_, arg_count_, arena_->concat(this->args(), args));
+    return *this;
+  }
+  Command& args(std::initializer_list<Arg> args) { return this->args(std::span(args.begin(), args.size())); }
   Command& group(std::string_view id, std::initializer_list<std::string_view> members = {},
                  GroupMembers multiple = GroupMembers::Several,
                  GroupPresence presence = GroupPresence::Optional);
   // Adds `args` and a group named `group_id` whose members are exactly their
   // ids, several allowed and none required.
-  Command& grouped_args(std::string_view group_id, std::initializer_list<Arg> args);
+  Command& grouped_args(std::string_view group_id, std::span<const Arg> args) {
+    this->args(args);
+    return add_group(group_id, MemberIds::of(this->args().last(args.size())), GroupMembers::Several,
+                     GroupPresence::Optional);
+  }
+  Command& grouped_args(std::string_view group_id, std::initializer_list<Arg> args) {
+    return grouped_args(group_id, std::span(args.begin(), args.size()));
+  }
 
-  Command& subcommand(const Command& sub);
+  Command& subcommand(const Command& sub) { return subcommands(sub); }
   // Attaches subcommands in order (at least one, so that `subcommands()`
   // with no argument stays the getter).
   template <class... Subs>
   Command& subcommands(const Command& first, const Subs&... rest) {
-    Command* out = arena_->allocate<Command>(subcommands_.size() + 1 + sizeof...(Subs));
-    Command* end = std::uninitialized_copy(subcommands_.begin(), subcommands_.end(), out);
-    end = std::uninitialized_copy_n(&first, 1, end);
-    ((end = std::uninitialized_copy_n(&rest, 1, end)), ...);
-    subcommands_ = {out, end};
+    Command* out = extend_subcommands(1 + sizeof...(Subs));
+    out = std::uninitialized_copy_n(&first, 1, out);
+    ((out = std::uninitialized_copy_n(&rest, 1, out)), ...);
     return *this;
   }
+  // A function that builds a command in the given arena.
+  using Builder = Command (*)(Arena& arena);
+  // Attaches the commands that `builders` build, in order, each one built in
+  // its place in the list rather than built and then copied there.
+  Command& subcommands(std::initializer_list<Builder> builders);
 
-  std::string_view name() const { return name_; }
-  std::string_view about() const { return about_; }
-  std::string_view version() const { return version_; }
-  bool has_version() const { return !version_.empty(); }
+  std::string_view name() const { return text(Text::Name); }
+  std::string_view about() const { return text(Text::About); }
+  std::string_view version() const { return text(Text::Version); }
+  bool has_version() const { return text_size_[Text::Version] != 0; }
   bool is_hidden() const { return hidden_; }
   bool shows_help_when_empty() const { return help_when_empty_; }
   bool is_subcommand_required() const { return subcommand_required_; }
-  std::span<const std::string_view> aliases() const { return aliases_; }
-  std::span<const Arg> args() const { return args_; }
-  std::span<const ArgGroup> groups() const { return groups_; }
-  std::span<const Command> subcommands() const { return subcommands_; }
+  std::span<const std::string_view> aliases() const { return {aliases_, alias_count_}; }
+  std::span<const Arg> args() const { return {args_, arg_count_}; }
+  std::span<const ArgGroup> groups() const { return {groups_, group_count_}; }
+  std::span<const Command> subcommands() const { return {subcommands_, subcommand_count_}; }
 
   // The subcommand called `word` by its name or one of its aliases, or null.
   const Command* find_subcommand(std::string_view word) const;
@@ -203,24 +327,49 @@ class CMDLINE_API Command {
   bool offers_help_command() const;
 
  private:
-  Command& add_group(const ArgGroup& group) {
-    groups_ = arena_->concat(groups_, std::span(&group, 1));
+  Command& add_group(std::string_view id, MemberIds members, GroupMembers multiple, GroupPresence presence) {
+    set_list(groups_, group_count_, arena_->append(groups(), id, members, multiple, presence));
     return *this;
+  }
+  // Makes room for `count` more subcommands and returns the first new slot,
+  // which the caller fills.
+  Command* extend_subcommands(std::size_t count);
+
+  // Texts and lists are pointers with their sizes kept apart: a Command takes
+  // 80 bytes rather than the 128 of string_views and spans.
+  enum Text : std::uint8_t { Name, About, Version, text_count };
+
+  Command& set(Text which, std::string_view value) {
+    text_data_[which] = value.data();
+    text_size_[which] = detail::checked_size(value.size());
+    return *this;
+  }
+  std::string_view text(Text which) const { return {text_data_[which], text_size_[which]}; }
+
+  template <class T>
+  void set_list(const T*& data, detail::Size& size, std::span<const T> list) {
+    data = list.data();
+    size = detail::checked_size(list.size());
   }
 
   Arena* arena_;
-  std::string_view name_;
-  std::string_view about_;
-  std::string_view version_;
-  std::span<const std::string_view> aliases_;
-  std::span<const Arg> args_;
-  std::span<const ArgGroup> groups_;
-  std::span<const Command> subcommands_;
-  bool hidden_ = false;
-  bool help_when_empty_ = false;
-  bool subcommand_required_ = false;
+  const char* text_data_[text_count] = {};
+  const std::string_view* aliases_ = nullptr;
+  const Arg* args_ = nullptr;
+  const ArgGroup* groups_ = nullptr;
+  const Command* subcommands_ = nullptr;
+  detail::Size text_size_[text_count] = {};
+  detail::Size alias_count_ = 0;
+  detail::Size arg_count_ = 0;
+  detail::Size group_count_ = 0;
+  detail::Size subcommand_count_ = 0;
+  bool hidden_ : 1;
+  bool help_when_empty_ : 1;
+  bool subcommand_required_ : 1;
 };
 
+static_assert(sizeof(void*) != 8 || (sizeof(Arg) == 56 && sizeof(ArgGroup) == 40 && sizeof(Command) == 80),
+              "the parts of a definition keep their sizes apart from their pointers");
 static_assert(std::is_trivially_copyable_v<Command> && std::is_trivially_destructible_v<Command>,
               "a definition is dropped with its arena, without destructors");
 

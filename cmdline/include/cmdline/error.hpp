@@ -110,6 +110,14 @@ struct MissingSubcommand {
   bool operator==(const MissingSubcommand&) const = default;
 };
 
+// A positional given a value while an earlier one has none (ArgumentMissing):
+// a command line cannot skip a positional.
+struct PositionalGap {
+  std::string argument;  // the positional given, as usage names it: "[FROM]"
+  std::string missing;   // the earlier one left out: "<TARGET>"
+  bool operator==(const PositionalGap&) const = default;
+};
+
 // A value its argument's type refuses (BadText, BadNumber, BadValue).
 struct InvalidValue {
   std::string word;
@@ -123,7 +131,7 @@ struct InvalidValue {
 // HelpPage: the help asked for (HelpRequested) or shown for an empty command line (HelpOnEmpty).
 using ErrorFacts = std::variant<facts::Message, HelpPage, facts::UnknownWord, facts::MissingValue,
                                 facts::UnexpectedValue, facts::Conflict, facts::MissingArguments,
-                                facts::MissingSubcommand, facts::InvalidValue>;
+                                facts::MissingSubcommand, facts::PositionalGap, facts::InvalidValue>;
 
 class CMDLINE_API ParseError {
  public:

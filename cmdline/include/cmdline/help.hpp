@@ -37,6 +37,25 @@ struct HelpPage {
   bool operator==(const HelpPage&) const = default;
 };
 
+// The name help shows for an argument's value: its value name, or its id in
+// upper case.
+CMDLINE_API std::string value_placeholder(const Arg& arg);
+
+// The argument as help lists it: "<ID>", "[MODE]", "[MESSAGE]...", "--all",
+// "-m, --message <MESSAGE>".
+CMDLINE_API std::string argument_label(const Arg& arg);
+
+// A switch the parser gives commands of its own accord, as help lists it.
+struct BuiltInSwitch {
+  char short_name;
+  std::string_view long_name;
+  std::string_view description;
+};
+// `-h`/`--help`, on every command.
+inline constexpr BuiltInSwitch help_switch{'h', "help", "Print help"};
+// `-V`/`--version`, on a command that has a version.
+inline constexpr BuiltInSwitch version_switch{'V', "version", "Print version"};
+
 // The help of `command`, called `command_path` ("vorn live"): about text,
 // usage line, visible subcommands, positionals and options.
 CMDLINE_API HelpPage help_page(const Command& command, std::string_view command_path);

@@ -29,6 +29,9 @@ class CMDLINE_API Matches {
  public:
   explicit Matches(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
+  // Makes room for `ids` declared ids, so that declaring them does not grow
+  // the table step by step.
+  void reserve(std::size_t ids) { entries_.reserve(ids); }
   // Declares `id` with its type and no value yet. Taking an id with another
   // type than the declared one is a programming error that stops the program.
   void declare(std::string_view id, ValueType type);

@@ -1,0 +1,127 @@
+#include "completion.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "bash_words.hpp"
+#include "cmdline/complete.hpp"
+#include "vorn/grammar.hpp"
+
+namespace vorn::app {
+namespace {
+
+constexpr int status_ok = 0;
+constexpr int status_write_failed = 1;
+constexpr int status_usage = 2;
+
+enum class Shell { Bash, Zsh, Fish };
+
+std::optional<Shell> shell_named(std::string_view name) {
+  if (name == "bash") return Shell::Bash;
+  if (name == "zsh") return Shell::Zsh;
+  if (name == "fish") return Shell::Fish;
+  return std::nullopt;
+}
+
+// The words before the cursor and the word at it, and how much of that word
+// the shell keeps in place.
+struct Request {
+  std::vector<std::string> words;
+  std::string current;
+  std::size_t kept = 0;
+};
+
+Request bash_request(std::span<const std::string> args) {
+  Request request;
+  if (args.size() < 2) return request;
+  request.words = bash_words(args.size() > 2 ? args[2] : std::string());
+  request.current = std::move(request.words.back());
+  request.words.pop_back();
+  if (!request.words.empty()) request.words.erase(request.words.begin());  // the command itself
+  const std::string replaced = bash_unquote(args[1]);
+  if (request.current.ends_with(replaced)) request.kept = request.current.size() - replaced.size();
+  return request;
+}
+
+Request words_request(std::span<const std::string> args) {
+  Request request;
+  if (args.size() < 2) return request;
+  request.words.assign(args.begin() + 1, args.end() - 1);
+  request.current = args.back();
+  return request;
+}
+
+// Line breaks and tabs separate the items of an answer.
+std::string one_line(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  }
+  return out;
+}
+
+std::string offered_word(Shell shell, const cmdline::Candidate& candidate, std::string_view kept) {
+  const std::string_view text = std::string_view(candidate.text).substr(kept.size());
+  switch (shell) {
+    case Shell::Bash:
+      return std::string(text);
+    case Shell::Zsh: {
+      std::string out;
+      for (char c : text) {
+        if (c == ':' || c == '\\') out += '\\';
+        out += c;
+      }
+      if (!candidate.description.empty()) out += ':' + one_line(candidate.description);
+      return out;
+    }
+    case Shell::Fish:
+      if (candidate.description.empty()) return std::string(text);
+      return std::string(text) + '\t' + one_line(candidate.description);
+  }
+  return {};
+}
+
+std::string answer(Shell shell, const Request& request) {
+  const cmdline::Definition definition = cli::build_command();
+  const cmdline::Completion completion = cmdline::complete(definition.root(), request.words, request.current);
+  const std::string_view current = request.current;
+  const std::string_view kept = current.substr(0, request.kept);
+  const bool files = completion.directive == cmdline::Directive::Files;
+  std::string out = files ? "files\n" : "none\n";
+  out += std::string(files ? current.substr(0, completion.value_start) : "") + '\n';
+  out += std::string(files ? current.substr(completion.value_start) : "") + '\n';
+  out += std::string(kept) + '\n';
+  for (const cmdline::Candidate& candidate : completion.candidates) {
+    if (candidate.text.find('\n') != std::string::npos) continue;
+    out += offered_word(shell, candidate, kept) + '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
+std::expected<std::string, std::string> completion_answer(std::string_view shell, std::span<const std::string> args) {
+  const std::optional<Shell> known = shell_named(shell);
+  if (!known) return std::unexpected("VORN_COMPLETE must be bash, zsh or fish, not '" + std::string(shell) + "'");
+  return answer(*known, *known == Shell::Bash ? bash_request(args) : words_request(args));
+}
+
+std::optional<int> answer_completion_request(std::span<const std::string> args) {
+  const char* shell = std::getenv("VORN_COMPLETE");
+  if (shell == nullptr) return std::nullopt;
+  const auto text = completion_answer(shell, args);
+  if (!text) {
+    std::fprintf(stderr, "error: %s\n", text.error().c_str());
+    return status_usage;
+  }
+  if (std::fwrite(text->data(), 1, text->size(), stdout) != text->size() || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "error: cannot write to standard output: %s\n", std::strerror(errno));
+    return status_write_failed;
+  }
+  return status_ok;
+}
+
+}  // namespace vorn::app

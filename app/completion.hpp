@@ -1,0 +1,40 @@
+// The completion protocol of `vorn`: the installed shell scripts run vorn
+// with VORN_COMPLETE set to their shell, and vorn answers with what may stand
+// at the cursor instead of parsing (the grammar gains nothing).
+//
+// Request, after argument zero:
+//   bash       WORD LINE: LINE is the command line up to the cursor
+//              (COMP_LINE cut at COMP_POINT), WORD the part of the word at the
+//              cursor that bash will replace (what it passes a completion
+//              function as $2; it begins after the last '=' or ':').
+//   zsh, fish  the words after the command up to the cursor, unquoted; the
+//              last one is the word at the cursor, empty for a new word.
+// Answer, one item a line, never coloured or wrapped:
+//   1  "files" when file names are to be completed besides, else "none"
+//   2  the part of the word at the cursor before the file name ("--message-file=")
+//   3  the file name begun
+//   4  the part of the word the shell keeps in place (bash: before WORD),
+//      to be taken off every word offered; empty for zsh and fish
+//   5… the words offered: bash the word; zsh "word:description" as _describe
+//      reads it; fish "word<TAB>description"
+#pragma once
+
+#include <expected>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vorn::app {
+
+// When VORN_COMPLETE is set, answers the request in `args` (argument zero
+// first) on standard output and returns the exit status: 0, or 2 with an
+// error on standard error when it names no shell known here, or 1 when the
+// answer cannot be written. None when VORN_COMPLETE is not set.
+std::optional<int> answer_completion_request(std::span<const std::string> args);
+
+// The answer to the request in `args` for `shell` ("bash", "zsh" or "fish"),
+// or the error message when `shell` is none of them.
+std::expected<std::string, std::string> completion_answer(std::string_view shell, std::span<const std::string> args);
+
+}  // namespace vorn::app

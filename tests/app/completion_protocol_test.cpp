@@ -1,0 +1,135 @@
+// The completion protocol: how a bash line is split into words, the answer
+// each shell gets, and vorn answering when VORN_COMPLETE is set.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bash_words.hpp"
+#include "completion.hpp"
+#include "run_program.hpp"
+
+namespace {
+
+using vorn::test::run_program;
+
+struct BashLine {
+  std::string line;
+  std::vector<std::string> words;  // the last one is the word at the end of the line
+};
+
+const BashLine bash_lines[] = {
+    {"vorn li", {"vorn", "li"}},
+    {"vorn li ", {"vorn", "li", ""}},
+    {"", {""}},
+    {"vorn\tsend  x", {"vorn", "send", "x"}},
+    {"vorn 'a b' c", {"vorn", "a b", "c"}},
+    {"vorn '' x", {"vorn", "", "x"}},
+    {"vorn ''", {"vorn", ""}},
+    {R"(vorn "a \"b\" \$x \q")", {"vorn", R"(a "b" $x \q)"}},
+    {R"(vorn a\ b\)", {"vorn", "a b"}},
+    {"vorn a\\\nb \\\n", {"vorn", "ab", ""}},
+    {R"(vorn --message-file="my fi)", {"vorn", "--message-file=my fi"}},
+    {"vorn 'it''s' $HOME ~/x", {"vorn", "its", "$HOME", "~/x"}},
+};
+
+TEST(BashWords, SplitAsBashRunsTheLine) {
+  for (const BashLine& row : bash_lines) {
+    EXPECT_EQ(vorn::app::bash_words(row.line), row.words) << row.line;
+  }
+  // The part of a word bash hands a completion function may begin inside quotes.
+  EXPECT_EQ(vorn::app::bash_unquote(R"(my\ fi)"), "my fi");
+  EXPECT_EQ(vorn::app::bash_unquote("my fi"), "my fi");
+}
+
+struct Exchange {
+  const char* name;
+  const char* shell;
+  std::vector<std::string> args;  // argument zero first
+  std::string answer;
+};
+
+void PrintTo(const Exchange& row, std::ostream* out) { *out << row.name; }
+
+const std::string nothing = "none\n\n\n\n";
+
+const Exchange exchanges[] = {
+    {"zsh_with_descriptions", "zsh", {"vorn", "li"},
+     nothing + "list:List active perches\nlive:Live agent subcommands\nlist-working:List active working perches\n"},
+    {"fish_with_descriptions", "fish", {"vorn", "live", "s"},
+     nothing + "start\tStart a live agent\nstop\tStop a live agent or all live agents\n"
+               "signoff\tGraceful signoff with INIT_SIGNOFF\n"},
+    {"bash_words_alone", "bash", {"vorn", "li", "vorn li"}, nothing + "list\nlive\nlist-working\n"},
+    {"bash_cursor_inside_the_line", "bash", {"vorn", "--t", "vorn poll x --t"}, nothing + "--timeout\n"},
+    {"zsh_no_words_at_all", "zsh", {"vorn"},
+     nothing + "setup:Register a perch (listener inbox)\npoll:Poll for incoming messages\n"
+               "send:Send a message to a target perch (fire-and-forget)\n"
+               "ring:Send a message and wait for reply (alias: ask)\nlist:List active perches\n"
+               "whoami:Identify which active perch belongs to this session\nstop:Stop a perch or all perches\n"
+               "cleanup-session:Clean up a session\ngsd-setup:Set up GSD workflow\nreboot:Reboot an agent\n"
+               "session-resume:Resume a session\n"
+               "plugin-session-start:Plugin SessionStart hook handler (env var injection + session-resume)\n"
+               "live:Live agent subcommands\n"
+               "new-alarm:Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse subcommand; "
+               "relocated under $VORN because the Self listener owns firing. See Phase 18.7)\n"
+               "list-working:List active working perches\ndoctor:Run diagnostic checks on vorn/rlx health\n"
+               "help:Print this message or the help of the given subcommand(s)\n"},
+    {"free_text_offers_nothing", "zsh", {"vorn", "send", ""}, nothing},
+    {"switch_without_help_text", "fish", {"vorn", "poll", "x", "--se"}, nothing + "--setup\n--session-id\tUse this session ID instead of generating one (accepts Claude Code UUID)\n"},
+    // A path: what comes before the file name, the name begun, and for bash
+    // the part of the word it keeps (its word starts after the '=').
+    {"zsh_path_after_equals", "zsh", {"vorn", "new-alarm", "a1", "5m", "--message-file=no"},
+     "files\n--message-file=\nno\n\n"},
+    {"fish_path_word", "fish", {"vorn", "new-alarm", "a1", "5m", "--message-file", "my fi"}, "files\n\nmy fi\n\n"},
+    {"bash_path_after_equals", "bash", {"vorn", "", "vorn new-alarm a1 5m --message-file="},
+     "files\n--message-file=\n\n--message-file=\n"},
+    {"bash_path_in_quotes", "bash", {"vorn", R"(my\ f)", R"(vorn new-alarm a1 5m --message-file=my\ f)"},
+     "files\n--message-file=\nmy f\n--message-file=\n"},
+    {"bash_switch_in_quotes", "bash", {"vorn", "--t", "vorn poll x '--t"}, nothing + "--timeout\n"},
+};
+
+class CompletionAnswer : public testing::TestWithParam<Exchange> {};
+
+TEST_P(CompletionAnswer, HasTheShellsForm) {
+  const auto answer = vorn::app::completion_answer(GetParam().shell, GetParam().args);
+  ASSERT_TRUE(answer.has_value()) << answer.error();
+  EXPECT_EQ(*answer, GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, CompletionAnswer, testing::ValuesIn(exchanges),
+                         [](const testing::TestParamInfo<Exchange>& row) { return std::string(row.param.name); });
+
+// vorn answers on standard output, plain and unwrapped whatever the
+// presentation variables say, and exits 0.
+TEST(CompletionRequest, AnsweredByVornPlain) {
+  const std::vector<std::string> argv{"vorn", "live", "signoff", "x", "-"};
+  const auto outcome = run_program(VORN_EXE, argv, vorn::test::StdoutSetup::Pipe,
+                                   {"VORN_COMPLETE=fish", "CLICOLOR_FORCE=1", "COLUMNS=20"});
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->status, 0);
+  EXPECT_EQ(outcome->err, "");
+  EXPECT_EQ(outcome->out, nothing + "-m\tOptional final commune message bundled with signoff\n"
+                                    "--message\tOptional final commune message bundled with signoff\n"
+                                    "-h\tPrint help\n--help\tPrint help\n");
+}
+
+TEST(CompletionRequest, UnknownShellIsAnError) {
+  for (const std::string shell : {"tcsh", ""}) {
+    const auto outcome =
+        run_program(VORN_EXE, {"vorn", "li"}, vorn::test::StdoutSetup::Pipe, {"VORN_COMPLETE=" + shell});
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->status, 2);
+    EXPECT_EQ(outcome->out, "");
+    EXPECT_EQ(outcome->err, "error: VORN_COMPLETE must be bash, zsh or fish, not '" + shell + "'\n");
+  }
+}
+
+TEST(CompletionRequest, FailedWriteIsReported) {
+  const auto outcome =
+      run_program(VORN_EXE, {"vorn", "li"}, vorn::test::StdoutSetup::Full, {"VORN_COMPLETE=bash"});
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->status, 1);
+  EXPECT_TRUE(outcome->err.starts_with("error: cannot write to standard output: ")) << outcome->err;
+}
+
+}  // namespace

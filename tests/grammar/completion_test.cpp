@@ -1,0 +1,166 @@
+// Completion of vorn command lines: what is offered at the cursor after the
+// words before it, on a table of command lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cmdline/complete.hpp"
+#include "vorn/grammar.hpp"
+
+namespace {
+
+struct Row {
+  const char* name;
+  std::vector<std::string> words;  // before the cursor, after "vorn"
+  std::string current;             // the word at the cursor
+  std::string offered;             // candidates, space-separated, then "files@N" when file names are wanted
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+std::string offered(const cmdline::Completion& completion) {
+  std::string out;
+  for (const auto& candidate : completion.candidates) out += (out.empty() ? "" : " ") + candidate.text;
+  if (completion.directive == cmdline::Directive::Files) {
+    out += (out.empty() ? "files@" : " files@") + std::to_string(completion.value_start);
+  }
+  return out;
+}
+
+cmdline::Completion complete(const std::vector<std::string>& words, std::string_view current) {
+  static const cmdline::Definition definition = vorn::cli::build_command();
+  return cmdline::complete(definition.root(), words, current);
+}
+
+class CompletionTable : public testing::TestWithParam<Row> {};
+
+TEST_P(CompletionTable, OffersWhatMayStandThere) {
+  EXPECT_EQ(offered(complete(GetParam().words, GetParam().current)), GetParam().offered);
+}
+
+const std::string top_level =
+    "setup poll send ring list whoami stop cleanup-session gsd-setup reboot session-resume "
+    "plugin-session-start live new-alarm list-working doctor help";
+const std::string live_level =
+    "start stop list commune pulse-wait list-psyches context-save psyche-download clear-psyche revive "
+    "boot-spine signoff amend-signoff fork pick-spec help";
+const std::string poll_switches = "--setup --live --psyche --timeout --session-id --pulse-interval --once -h --help";
+
+const Row subcommands[] = {
+    {"top_level", {}, "", top_level},
+    {"top_level_prefix", {}, "li", "list live list-working"},
+    {"top_level_s", {}, "s", "setup send stop session-resume"},
+    {"builtin_help_by_prefix", {}, "he", "help"},
+    {"root_switches", {}, "-", "-h --help -V --version"},
+    {"after_live", {"live"}, "", live_level},
+    {"after_live_s", {"live"}, "s", "start stop signoff"},
+    {"live_help_command", {"live", "help"}, "", live_level},
+    {"no_subcommand_after_a_complete_command", {"list"}, "l", ""},
+};
+
+// Hidden subcommands and hidden aliases are never offered, but one typed in
+// full leads on to its own arguments.
+const Row hidden_names[] = {
+    {"hidden_hooks", {}, "hook", ""},
+    {"hidden_wrappers", {}, "_", ""},
+    {"hidden_deprecated", {}, "sig", ""},
+    {"hidden_alias_deliver", {}, "del", ""},
+    {"hidden_alias_ask", {}, "as", ""},
+    {"after_hidden_alias", {"deliver", "x"}, "--", "--reply-to --deferred --help"},
+    {"after_hidden_alias_free_text", {"ask"}, "", ""},
+    {"after_hidden_subcommand", {"hook-check"}, "", "-h --help"},
+    {"after_hidden_deprecated", {"signoff", "x"}, "-", "-h --help"},
+};
+
+const Row switches[] = {
+    {"dash_offers_both_forms", {"live", "signoff", "x"}, "-", "-m --message -h --help"},
+    {"double_dash_offers_long_forms", {"live", "signoff", "x"}, "--", "--message --help"},
+    {"short_form_by_itself", {"live", "signoff", "x"}, "-m", "-m"},
+    {"long_prefix", {"poll", "x"}, "--t", "--timeout"},
+    {"before_the_positionals", {"poll"}, "-", poll_switches},
+    {"nothing_left_but_switches", {"send", "x", "y"}, "", "--reply-to --deferred -h --help"},
+    {"flag_given", {"poll", "x", "--setup"}, "--", "--live --psyche --timeout --session-id --pulse-interval --once --help"},
+    {"flag_given_before_positional", {"poll", "--once", "x"}, "--o", ""},
+    {"option_given_with_equals", {"poll", "x", "--timeout=5"}, "--t", ""},
+    {"option_given_by_short_form", {"live", "signoff", "x", "-m", "bye"}, "-", "-h --help"},
+    {"option_given_in_cluster", {"live", "signoff", "x", "-mbye"}, "--m", ""},
+    {"all_given_twice_never", {"live", "stop", "--all"}, "--a", ""},
+    {"version_only_on_root", {"live"}, "--v", ""},
+};
+
+const Row values[] = {
+    {"free_text_positional", {"send"}, "", ""},
+    {"second_free_text_positional", {"send", "x"}, "", ""},
+    {"number_positional", {"live", "pulse-wait"}, "", ""},
+    {"number_option", {"poll", "x", "--timeout"}, "", ""},
+    {"text_option", {"live", "signoff", "x", "-m"}, "", ""},
+    {"text_in_cluster", {"live", "signoff", "x"}, "-mb", ""},
+    {"path_option", {"new-alarm", "a1", "5m", "--message-file"}, "", "files@0"},
+    {"path_option_begun", {"new-alarm", "a1", "5m", "--message-file"}, "no", "files@0"},
+    {"path_option_switch_like_word", {"new-alarm", "a1", "5m", "--message-file"}, "-x", ""},
+    {"path_after_equals", {"new-alarm", "a1", "5m"}, "--message-file=", "files@15"},
+    {"path_after_equals_begun", {"new-alarm", "a1", "5m"}, "--message-file=no", "files@15"},
+    {"path_option_given_already", {"new-alarm", "a1", "--message-file", "b", "5m"}, "--message-file=", ""},
+    {"equals_on_a_flag", {"poll", "x"}, "--once=", ""},
+    {"equals_on_help", {"poll", "x"}, "--help=", ""},
+    {"switches_before_the_trailing_list", {"new-alarm", "a1", "5m"}, "--", "--message-file --help"},
+    {"inside_the_trailing_list", {"new-alarm", "a1", "5m", "wake"}, "--", ""},
+    {"inside_the_trailing_list_plain", {"live", "context-save", "me", "a", "--b"}, "", ""},
+    {"after_separator", {"send", "--"}, "", ""},
+    {"after_separator_dash", {"send", "--"}, "-", ""},
+    {"after_separator_all_filled", {"list", "--"}, "", ""},
+};
+
+const Row help_command[] = {
+    {"help_lists_subcommands", {"help"}, "", top_level},
+    {"help_by_prefix", {"help"}, "li", "list live list-working"},
+    {"help_nested", {"help", "live"}, "st", "start stop"},
+    {"help_of_a_leaf", {"help", "send"}, "", ""},
+    {"help_of_help", {"help", "help"}, "", ""},
+    {"help_switches", {"help"}, "-", "-h --help"},
+    {"help_after_hidden_alias", {"help", "deliver"}, "", ""},
+    {"help_after_unknown", {"help", "sned"}, "", ""},
+};
+
+// After a word the parse refuses, nothing is offered.
+const Row refused[] = {
+    {"unknown_subcommand", {"sned"}, "", ""},
+    {"unknown_switch", {"poll", "--bogus"}, "-", ""},
+    {"bad_number", {"poll", "x", "--timeout", "abc"}, "--", ""},
+    {"too_many_words", {"whoami", "x"}, "", ""},
+    {"help_switch", {"-h"}, "", ""},
+    {"flag_given_twice", {"list", "--online", "--online"}, "", ""},
+};
+
+std::string row_name(const testing::TestParamInfo<Row>& row) { return row.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Subcommands, CompletionTable, testing::ValuesIn(subcommands), row_name);
+INSTANTIATE_TEST_SUITE_P(HiddenNames, CompletionTable, testing::ValuesIn(hidden_names), row_name);
+INSTANTIATE_TEST_SUITE_P(Switches, CompletionTable, testing::ValuesIn(switches), row_name);
+INSTANTIATE_TEST_SUITE_P(Values, CompletionTable, testing::ValuesIn(values), row_name);
+INSTANTIATE_TEST_SUITE_P(HelpCommand, CompletionTable, testing::ValuesIn(help_command), row_name);
+INSTANTIATE_TEST_SUITE_P(Refused, CompletionTable, testing::ValuesIn(refused), row_name);
+
+TEST(CompletionDescriptions, AreTheAboutAndHelpTexts) {
+  const std::vector<cmdline::Candidate> top = complete({}, "li").candidates;
+  const std::vector<cmdline::Candidate> expected_top{{"list", "List active perches"},
+                                                     {"live", "Live agent subcommands"},
+                                                     {"list-working", "List active working perches"}};
+  EXPECT_EQ(top, expected_top);
+
+  const std::vector<cmdline::Candidate> signoff = complete({"live", "signoff", "x"}, "-").candidates;
+  const std::vector<cmdline::Candidate> expected_signoff{
+      {"-m", "Optional final commune message bundled with signoff"},
+      {"--message", "Optional final commune message bundled with signoff"},
+      {"-h", "Print help"},
+      {"--help", "Print help"}};
+  EXPECT_EQ(signoff, expected_signoff);
+
+  // A switch without help text has an empty description; `help` has its own.
+  EXPECT_EQ(complete({"poll", "x"}, "--se").candidates.at(0), (cmdline::Candidate{"--setup", ""}));
+  EXPECT_EQ(complete({}, "he").candidates.at(0),
+            (cmdline::Candidate{"help", "Print this message or the help of the given subcommand(s)"}));
+}
+
+}  // namespace
