@@ -6,10 +6,6 @@
 // (status 2). Help and errors are laid out for the stream they go to: its
 // width and, on a terminal, colour (see terminal.hpp). A failed write to
 // standard output ends with status 1.
-#include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -17,6 +13,7 @@
 
 #include "completion.hpp"
 #include "paint.hpp"
+#include "process.hpp"
 #include "terminal.hpp"
 #include "vorn/cli.hpp"
 
@@ -59,35 +56,20 @@ Reply reply_to(const std::vector<std::string>& args) {
   return {OutputStream::Out, vorn::cli::debug_string(*parsed->command) + '\n', status_ok};
 }
 
-// Writes all of `text` to `fd`: one write, repeated only for what the kernel
-// did not take. Returns 0 or the errno of the failure.
-int write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A reader that went away must show up as a failed write, not end the
-  // process by a signal.
-  std::signal(SIGPIPE, SIG_IGN);
+  vorn::app::prepare_output_streams();
 
-  std::vector<std::string> args(argv, argv + argc);
+  std::vector<std::string> args = vorn::app::program_arguments(argc, argv);
   if (args.empty()) args.emplace_back();  // started without even argument zero
   if (const auto status = vorn::app::answer_completion_request(args)) return *status;
 
   const Reply reply = reply_to(args);
-  const int error = write_all(reply.stream == OutputStream::Out ? STDOUT_FILENO : STDERR_FILENO, reply.text);
+  const int error = vorn::app::write_all(reply.stream, reply.text);
   if (error != 0 && reply.stream == OutputStream::Out) {
-    write_all(STDERR_FILENO, own_error(std::string("cannot write to standard output: ") + std::strerror(error)));
+    vorn::app::write_all(OutputStream::Err,
+                         own_error(std::string("cannot write to standard output: ") + std::strerror(error)));
     return status_write_failed;
   }
   return reply.status;

@@ -35,7 +35,7 @@ Presentation choose_presentation(const StreamFacts& stream, const PresentationEn
 
   const bool no_color = environment.no_color && !environment.no_color->empty();
   const bool forced = environment.clicolor_force && *environment.clicolor_force != "0";
-  const bool capable = stream.is_terminal && environment.term != "dumb";
+  const bool capable = stream.is_terminal && stream.shows_escapes && environment.term != "dumb";
   out.colour = !no_color && (forced || capable) ? Colour::On : Colour::Off;
   return out;
 }

@@ -23,6 +23,9 @@ struct Presentation {
 struct StreamFacts {
   bool is_terminal = false;
   std::size_t terminal_width = 0;  // columns; 0 when unknown
+  // Whether the terminal shows ANSI escape sequences as styles rather than
+  // printing them (a Windows console that cannot take them does not).
+  bool shows_escapes = true;
 };
 
 // The environment variables that bear on presentation, none when unset.
@@ -36,15 +39,15 @@ struct PresentationEnvironment {
 // Width: COLUMNS when it is a positive whole number, else the terminal's
 // width when the stream is a terminal, else no wrapping. Colour: off when
 // NO_COLOR is set and not empty; else on when CLICOLOR_FORCE is set to
-// anything but "0"; else on exactly when the stream is a terminal and TERM is
-// not "dumb".
+// anything but "0"; else on exactly when the stream is a terminal that shows
+// escape sequences and TERM is not "dumb".
 Presentation choose_presentation(const StreamFacts& stream, const PresentationEnvironment& environment);
 
 // The presentation for `stream` in this process's environment.
 Presentation presentation_for(OutputStream stream);
 
-// Whether `stream` is a terminal, and its width. One form per platform
-// (terminal_posix.cpp).
+// Whether `stream` is a terminal, its width and whether it shows escape
+// sequences. One form per platform (terminal_posix.cpp, terminal_windows.cpp).
 StreamFacts stream_facts(OutputStream stream);
 
 }  // namespace vorn::app

@@ -14,13 +14,15 @@
 #include <system_error>
 #include <vector>
 
+#include "cmdline/path_text.hpp"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool is_placeholder(const fs::path& path) { return path.filename().string().starts_with('.'); }
+bool is_placeholder(const fs::path& path) { return cmdline::word_from_path(path.filename()).starts_with('.'); }
 
 // The input files under `root`, sorted; `root` itself when it is a file.
 std::vector<fs::path> inputs_under(const fs::path& root) {
@@ -36,13 +38,13 @@ std::vector<fs::path> inputs_under(const fs::path& root) {
 bool replay(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "cannot read %s\n", file.c_str());
+    std::fprintf(stderr, "cannot read %s\n", cmdline::word_from_path(file).c_str());
     return false;
   }
   const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   // The fuzz target stops the process itself on a violated invariant; the
   // name printed first tells which input did it.
-  std::fprintf(stderr, "replaying %s\n", file.c_str());
+  std::fprintf(stderr, "replaying %s\n", cmdline::word_from_path(file).c_str());
   LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   return true;
 }
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
     const fs::path root = argv[i];
     std::error_code error;
     if (!fs::exists(root, error)) {
-      std::fprintf(stderr, "no such file or directory: %s\n", root.c_str());
+      std::fprintf(stderr, "no such file or directory: %s\n", cmdline::word_from_path(root).c_str());
       return 1;
     }
     for (const auto& file : inputs_under(root)) {

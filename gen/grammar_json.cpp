@@ -1,7 +1,10 @@
 #include "grammar_json.hpp"
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "argument_facts.hpp"
 #include "json_text.hpp"

@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "case_runner/case_check.hpp"
 #include "case_runner/case_runner.hpp"
 
 using namespace vorn::cli;
@@ -197,419 +198,419 @@ void PrintTo(NoneValue, std::ostream* os) { *os << "None"; }
 
 void parse_setup() {
   const Parsed result = parse_command_line({"vorn", "setup", "testid"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Setup>("Setup"), command);
+  CHECK_PRED(is_variant<Setup>("Setup"), command);
   const auto& setup = as<Setup>(command);
-  ASSERT_EQ(setup.id, "testid");
-  ASSERT_EQ(setup.mode, "listen");
+  CHECK_EQ(setup.id, "testid");
+  CHECK_EQ(setup.mode, "listen");
 }
 
 void parse_setup_with_mode() {
   const Parsed result = parse_command_line({"vorn", "setup", "testid", "wait"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Setup>("Setup"), command);
+  CHECK_PRED(is_variant<Setup>("Setup"), command);
   const auto& setup = as<Setup>(command);
-  ASSERT_EQ(setup.id, "testid");
-  ASSERT_EQ(setup.mode, "wait");
+  CHECK_EQ(setup.id, "testid");
+  CHECK_EQ(setup.mode, "wait");
 }
 
 void parse_poll_minimal() {
   const Parsed result = parse_command_line({"vorn", "poll", "myid"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Poll>("Poll"), command);
+  CHECK_PRED(is_variant<Poll>("Poll"), command);
   const auto& poll = as<Poll>(command);
-  ASSERT_EQ(poll.id, "myid");
-  ASSERT_EQ(poll.mode, "listen");
-  ASSERT_TRUE(!poll.setup);
-  ASSERT_TRUE(!poll.live);
-  ASSERT_TRUE(!poll.psyche);
-  ASSERT_EQ(poll.timeout, 500u);
+  CHECK_EQ(poll.id, "myid");
+  CHECK_EQ(poll.mode, "listen");
+  CHECK_TRUE(!poll.setup);
+  CHECK_TRUE(!poll.live);
+  CHECK_TRUE(!poll.psyche);
+  CHECK_EQ(poll.timeout, 500u);
 }
 
 void parse_poll_all_flags() {
   const Parsed result = parse_command_line({"vorn", "poll", "myid", "listen", "--setup", "--live", "--psyche"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Poll>("Poll"), command);
+  CHECK_PRED(is_variant<Poll>("Poll"), command);
   const auto& poll = as<Poll>(command);
-  ASSERT_EQ(poll.id, "myid");
-  ASSERT_EQ(poll.mode, "listen");
-  ASSERT_TRUE(poll.setup);
-  ASSERT_TRUE(poll.live);
-  ASSERT_TRUE(poll.psyche);
-  ASSERT_EQ(poll.timeout, 500u);
+  CHECK_EQ(poll.id, "myid");
+  CHECK_EQ(poll.mode, "listen");
+  CHECK_TRUE(poll.setup);
+  CHECK_TRUE(poll.live);
+  CHECK_TRUE(poll.psyche);
+  CHECK_EQ(poll.timeout, 500u);
 }
 
 void parse_poll_session_id() {
   const Parsed result = parse_command_line({"vorn", "poll", "myid", "--session-id", "abc-123-uuid"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Poll>("Poll"), command);
+  CHECK_PRED(is_variant<Poll>("Poll"), command);
   const auto& poll = as<Poll>(command);
-  ASSERT_EQ(poll.id, "myid");
-  ASSERT_EQ(parsed(poll.session_id), some("abc-123-uuid"));
+  CHECK_EQ(poll.id, "myid");
+  CHECK_EQ(parsed(poll.session_id), some("abc-123-uuid"));
 }
 
 void parse_doctor() {
   const Parsed result = parse_command_line({"vorn", "doctor"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Doctor>("Doctor"), command);
+  CHECK_PRED(is_variant<Doctor>("Doctor"), command);
   const auto& doctor = as<Doctor>(command);
-  ASSERT_TRUE(!doctor.fix);
+  CHECK_TRUE(!doctor.fix);
 }
 
 void parse_doctor_fix() {
   const Parsed result = parse_command_line({"vorn", "doctor", "--fix"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Doctor>("Doctor"), command);
+  CHECK_PRED(is_variant<Doctor>("Doctor"), command);
   const auto& doctor = as<Doctor>(command);
-  ASSERT_TRUE(doctor.fix);
+  CHECK_TRUE(doctor.fix);
 }
 
 void parse_send() {
   const Parsed result = parse_command_line({"vorn", "send", "target", "from"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Send>("Send"), command);
+  CHECK_PRED(is_variant<Send>("Send"), command);
   const auto& send = as<Send>(command);
-  ASSERT_EQ(send.target, "target");
-  ASSERT_EQ(parsed(send.from), some("from"));
-  ASSERT_EQ(parsed(send.reply_to), none);
-  ASSERT_TRUE(!send.deferred);
+  CHECK_EQ(send.target, "target");
+  CHECK_EQ(parsed(send.from), some("from"));
+  CHECK_EQ(parsed(send.reply_to), none);
+  CHECK_TRUE(!send.deferred);
 }
 
 void parse_send_without_from() {
   const Parsed result = parse_command_line({"vorn", "send", "target"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Send>("Send"), command);
+  CHECK_PRED(is_variant<Send>("Send"), command);
   const auto& send = as<Send>(command);
-  ASSERT_EQ(send.target, "target");
-  ASSERT_EQ(parsed(send.from), none);
-  ASSERT_EQ(parsed(send.reply_to), none);
-  ASSERT_TRUE(!send.deferred);
+  CHECK_EQ(send.target, "target");
+  CHECK_EQ(parsed(send.from), none);
+  CHECK_EQ(parsed(send.reply_to), none);
+  CHECK_TRUE(!send.deferred);
 }
 
 void parse_send_with_reply_to() {
   const Parsed result = parse_command_line({"vorn", "send", "target", "--reply-to", "myid"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Send>("Send with --reply-to"), command);
+  CHECK_PRED(is_variant<Send>("Send with --reply-to"), command);
   const auto& send = as<Send>(command);
-  ASSERT_EQ(send.target, "target");
-  ASSERT_EQ(parsed(send.from), none);
-  ASSERT_EQ(parsed(send.reply_to), some("myid"));
-  ASSERT_TRUE(!send.deferred);
+  CHECK_EQ(send.target, "target");
+  CHECK_EQ(parsed(send.from), none);
+  CHECK_EQ(parsed(send.reply_to), some("myid"));
+  CHECK_TRUE(!send.deferred);
 }
 
 void parse_send_deferred() {
   const Parsed result = parse_command_line({"vorn", "send", "target", "from", "--deferred"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Send>("Send with --deferred"), command);
+  CHECK_PRED(is_variant<Send>("Send with --deferred"), command);
   const auto& send = as<Send>(command);
-  ASSERT_EQ(send.target, "target");
-  ASSERT_EQ(parsed(send.from), some("from"));
-  ASSERT_EQ(parsed(send.reply_to), none);
-  ASSERT_TRUE(send.deferred);
+  CHECK_EQ(send.target, "target");
+  CHECK_EQ(parsed(send.from), some("from"));
+  CHECK_EQ(parsed(send.reply_to), none);
+  CHECK_TRUE(send.deferred);
 }
 
 void parse_deliver_alias() {
   const Parsed result = parse_command_line({"vorn", "deliver", "target", "from"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Send>("Send (via deliver alias)"), command);
+  CHECK_PRED(is_variant<Send>("Send (via deliver alias)"), command);
   const auto& send = as<Send>(command);
-  ASSERT_EQ(send.target, "target");
-  ASSERT_EQ(parsed(send.from), some("from"));
-  ASSERT_EQ(parsed(send.reply_to), none);
-  ASSERT_TRUE(!send.deferred);
+  CHECK_EQ(send.target, "target");
+  CHECK_EQ(parsed(send.from), some("from"));
+  CHECK_EQ(parsed(send.reply_to), none);
+  CHECK_TRUE(!send.deferred);
 }
 
 void parse_ring() {
   const Parsed result = parse_command_line({"vorn", "ring", "target", "from"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Ring>("Ring"), command);
+  CHECK_PRED(is_variant<Ring>("Ring"), command);
   const auto& ring = as<Ring>(command);
-  ASSERT_EQ(ring.target, "target");
-  ASSERT_EQ(parsed(ring.from), some("from"));
+  CHECK_EQ(ring.target, "target");
+  CHECK_EQ(parsed(ring.from), some("from"));
 }
 
 void parse_ring_without_from() {
   const Parsed result = parse_command_line({"vorn", "ring", "target"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Ring>("Ring"), command);
+  CHECK_PRED(is_variant<Ring>("Ring"), command);
   const auto& ring = as<Ring>(command);
-  ASSERT_EQ(ring.target, "target");
-  ASSERT_EQ(parsed(ring.from), none);
+  CHECK_EQ(ring.target, "target");
+  CHECK_EQ(parsed(ring.from), none);
 }
 
 void parse_ask_alias() {
   const Parsed result = parse_command_line({"vorn", "ask", "target", "from"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Ring>("Ring (via ask alias)"), command);
+  CHECK_PRED(is_variant<Ring>("Ring (via ask alias)"), command);
   const auto& ring = as<Ring>(command);
-  ASSERT_EQ(ring.target, "target");
-  ASSERT_EQ(parsed(ring.from), some("from"));
+  CHECK_EQ(ring.target, "target");
+  CHECK_EQ(parsed(ring.from), some("from"));
 }
 
 void parse_reply_deprecated() {
   const Parsed result = parse_command_line({"vorn", "reply", "sender", "myid"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Reply>("Reply (deprecated)"), command);
+  CHECK_PRED(is_variant<Reply>("Reply (deprecated)"), command);
   const auto& reply = as<Reply>(command);
-  ASSERT_EQ(reply.sender, "sender");
-  ASSERT_EQ(parsed(reply.my_id), some("myid"));
+  CHECK_EQ(reply.sender, "sender");
+  CHECK_EQ(parsed(reply.my_id), some("myid"));
 }
 
 void parse_list() {
   const Parsed result = parse_command_line({"vorn", "list"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_TRUE(is_list_not_online(command));
+  CHECK_TRUE(is_list_not_online(command));
 }
 
 void parse_stop_id() {
   const Parsed result = parse_command_line({"vorn", "stop", "myid"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Stop>("Stop"), command);
+  CHECK_PRED(is_variant<Stop>("Stop"), command);
   const auto& stop = as<Stop>(command);
-  ASSERT_EQ(parsed(stop.id), some("myid"));
-  ASSERT_TRUE(!stop.all);
+  CHECK_EQ(parsed(stop.id), some("myid"));
+  CHECK_TRUE(!stop.all);
 }
 
 void parse_stop_all() {
   const Parsed result = parse_command_line({"vorn", "stop", "--all"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Stop>("Stop"), command);
+  CHECK_PRED(is_variant<Stop>("Stop"), command);
   const auto& stop = as<Stop>(command);
-  ASSERT_EQ(parsed(stop.id), none);
-  ASSERT_TRUE(stop.all);
+  CHECK_EQ(parsed(stop.id), none);
+  CHECK_TRUE(stop.all);
 }
 
 void parse_cleanup_session() {
   const Parsed result = parse_command_line({"vorn", "cleanup-session"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<CleanupSession>("CleanupSession"), command);
+  CHECK_PRED(is_variant<CleanupSession>("CleanupSession"), command);
   const auto& cleanup = as<CleanupSession>(command);
-  ASSERT_EQ(parsed(cleanup.session_id), none);
+  CHECK_EQ(parsed(cleanup.session_id), none);
 }
 
 void parse_cleanup_session_with_id() {
   const Parsed result = parse_command_line({"vorn", "cleanup-session", "sess123"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<CleanupSession>("CleanupSession"), command);
+  CHECK_PRED(is_variant<CleanupSession>("CleanupSession"), command);
   const auto& cleanup = as<CleanupSession>(command);
-  ASSERT_EQ(parsed(cleanup.session_id), some("sess123"));
+  CHECK_EQ(parsed(cleanup.session_id), some("sess123"));
 }
 
 void parse_gsd_setup() {
   const Parsed result = parse_command_line({"vorn", "gsd-setup"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_TRUE(is_gsd_setup(command));
+  CHECK_TRUE(is_gsd_setup(command));
 }
 
 void parse_reboot() {
   const Parsed result = parse_command_line({"vorn", "reboot", "myid"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Reboot>("Reboot"), command);
+  CHECK_PRED(is_variant<Reboot>("Reboot"), command);
   const auto& reboot = as<Reboot>(command);
-  ASSERT_EQ(parsed(reboot.id), some("myid"));
+  CHECK_EQ(parsed(reboot.id), some("myid"));
 }
 
 void parse_reboot_without_id() {
   const Parsed result = parse_command_line({"vorn", "reboot"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Reboot>("Reboot"), command);
+  CHECK_PRED(is_variant<Reboot>("Reboot"), command);
   const auto& reboot = as<Reboot>(command);
-  ASSERT_EQ(parsed(reboot.id), none);
+  CHECK_EQ(parsed(reboot.id), none);
 }
 
 void parse_stash() {
   const Parsed result = parse_command_line({"vorn", "stash", "myid"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Stash>("Stash"), command);
+  CHECK_PRED(is_variant<Stash>("Stash"), command);
   const auto& stash = as<Stash>(command);
-  ASSERT_EQ(stash.id, "myid");
-  ASSERT_EQ(parsed(stash.has_psyche), none);
+  CHECK_EQ(stash.id, "myid");
+  CHECK_EQ(parsed(stash.has_psyche), none);
 }
 
 void parse_stash_with_psyche() {
   const Parsed result = parse_command_line({"vorn", "stash", "myid", "has_psyche"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<Stash>("Stash"), command);
+  CHECK_PRED(is_variant<Stash>("Stash"), command);
   const auto& stash = as<Stash>(command);
-  ASSERT_EQ(stash.id, "myid");
-  ASSERT_EQ(parsed(stash.has_psyche), some("has_psyche"));
+  CHECK_EQ(stash.id, "myid");
+  CHECK_EQ(parsed(stash.has_psyche), some("has_psyche"));
 }
 
 void parse_session_resume() {
   const Parsed result = parse_command_line({"vorn", "session-resume"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_TRUE(is_session_resume(command));
+  CHECK_TRUE(is_session_resume(command));
 }
 
 void parse_live_start() {
   const Parsed result = parse_command_line({"vorn", "live", "start", "waffle"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::Start>("Live Start"), command);
+  CHECK_PRED(is_variant<live::Start>("Live Start"), command);
   const auto& start = as<live::Start>(command);
-  ASSERT_EQ(start.id, "waffle");
-  ASSERT_EQ(parsed(start.period), none);
+  CHECK_EQ(start.id, "waffle");
+  CHECK_EQ(parsed(start.period), none);
 }
 
 void parse_live_start_period() {
   const Parsed result = parse_command_line({"vorn", "live", "start", "waffle", "--period", "600"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::Start>("Live Start"), command);
+  CHECK_PRED(is_variant<live::Start>("Live Start"), command);
   const auto& start = as<live::Start>(command);
-  ASSERT_EQ(start.id, "waffle");
-  ASSERT_EQ(parsed(start.period), some(600));
+  CHECK_EQ(start.id, "waffle");
+  CHECK_EQ(parsed(start.period), some(600));
 }
 
 void parse_live_stop() {
   const Parsed result = parse_command_line({"vorn", "live", "stop", "myid"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::Stop>("Live Stop"), command);
+  CHECK_PRED(is_variant<live::Stop>("Live Stop"), command);
   const auto& stop = as<live::Stop>(command);
-  ASSERT_EQ(parsed(stop.id), some("myid"));
-  ASSERT_TRUE(!stop.all);
+  CHECK_EQ(parsed(stop.id), some("myid"));
+  CHECK_TRUE(!stop.all);
 }
 
 void parse_live_stop_all() {
   const Parsed result = parse_command_line({"vorn", "live", "stop", "--all"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::Stop>("Live Stop"), command);
+  CHECK_PRED(is_variant<live::Stop>("Live Stop"), command);
   const auto& stop = as<live::Stop>(command);
-  ASSERT_EQ(parsed(stop.id), none);
-  ASSERT_TRUE(stop.all);
+  CHECK_EQ(parsed(stop.id), none);
+  CHECK_TRUE(stop.all);
 }
 
 void parse_live_list() {
   const Parsed result = parse_command_line({"vorn", "live", "list"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::List>("Live List"), command);
+  CHECK_PRED(is_variant<live::List>("Live List"), command);
 }
 
 void parse_live_commune() {
   const Parsed result = parse_command_line({"vorn", "live", "commune", "selfid"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::Commune>("Live Commune"), command);
+  CHECK_PRED(is_variant<live::Commune>("Live Commune"), command);
   const auto& commune = as<live::Commune>(command);
-  ASSERT_EQ(parsed(commune.self_id), some("selfid"));
+  CHECK_EQ(parsed(commune.self_id), some("selfid"));
 }
 
 void parse_live_commune_no_id() {
   const Parsed result = parse_command_line({"vorn", "live", "commune"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::Commune>("Live Commune"), command);
+  CHECK_PRED(is_variant<live::Commune>("Live Commune"), command);
   const auto& commune = as<live::Commune>(command);
-  ASSERT_EQ(parsed(commune.self_id), none);
+  CHECK_EQ(parsed(commune.self_id), none);
 }
 
 void parse_live_amend_signoff() {
   const Parsed result = parse_command_line({"vorn", "live", "amend-signoff", "quill", "extra", "work", "done"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::AmendSignoff>("Live AmendSignoff"), command);
+  CHECK_PRED(is_variant<live::AmendSignoff>("Live AmendSignoff"), command);
   const auto& amend = as<live::AmendSignoff>(command);
-  ASSERT_EQ(amend.self_id, "quill");
-  ASSERT_EQ(parsed(amend.message), list_of("extra", "work", "done"));
+  CHECK_EQ(amend.self_id, "quill");
+  CHECK_EQ(parsed(amend.message), list_of("extra", "work", "done"));
 }
 
 void parse_live_pulse_wait() {
   const Parsed result = parse_command_line({"vorn", "live", "pulse-wait", "120"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::PulseWait>("Live PulseWait"), command);
+  CHECK_PRED(is_variant<live::PulseWait>("Live PulseWait"), command);
   const auto& pulse_wait = as<live::PulseWait>(command);
-  ASSERT_EQ(pulse_wait.seconds, 120u);
+  CHECK_EQ(pulse_wait.seconds, 120u);
 }
 
 void parse_live_list_psyches() {
   const Parsed result = parse_command_line({"vorn", "live", "list-psyches"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::ListPsyches>("Live ListPsyches"), command);
+  CHECK_PRED(is_variant<live::ListPsyches>("Live ListPsyches"), command);
 }
 
 void parse_live_context_save() {
   const Parsed result = parse_command_line({"vorn", "live", "context-save", "selfid", "summary", "text"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::ContextSave>("Live ContextSave"), command);
+  CHECK_PRED(is_variant<live::ContextSave>("Live ContextSave"), command);
   const auto& save = as<live::ContextSave>(command);
-  ASSERT_EQ(save.self_id, "selfid");
-  ASSERT_EQ(parsed(save.summary), list_of("summary", "text"));
+  CHECK_EQ(save.self_id, "selfid");
+  CHECK_EQ(parsed(save.summary), list_of("summary", "text"));
 }
 
 void parse_live_psyche_download() {
   const Parsed result = parse_command_line({"vorn", "live", "psyche-download", "selfid"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::PsycheDownload>("Live PsycheDownload"), command);
+  CHECK_PRED(is_variant<live::PsycheDownload>("Live PsycheDownload"), command);
   const auto& download = as<live::PsycheDownload>(command);
-  ASSERT_EQ(parsed(download.self_id), some("selfid"));
+  CHECK_EQ(parsed(download.self_id), some("selfid"));
 }
 
 void parse_live_clear_psyche() {
   const Parsed result = parse_command_line({"vorn", "live", "clear-psyche", "selfid"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::ClearPsyche>("Live ClearPsyche"), command);
+  CHECK_PRED(is_variant<live::ClearPsyche>("Live ClearPsyche"), command);
   const auto& clear = as<live::ClearPsyche>(command);
-  ASSERT_EQ(parsed(clear.self_id), some("selfid"));
+  CHECK_EQ(parsed(clear.self_id), some("selfid"));
 }
 
 void parse_live_revive() {
   const Parsed result = parse_command_line({"vorn", "live", "revive", "myid"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::Revive>("Live Revive"), command);
+  CHECK_PRED(is_variant<live::Revive>("Live Revive"), command);
   const auto& revive = as<live::Revive>(command);
-  ASSERT_EQ(revive.id, "myid");
-  ASSERT_EQ(parsed(revive.period), none);
+  CHECK_EQ(revive.id, "myid");
+  CHECK_EQ(parsed(revive.period), none);
 }
 
 void parse_live_revive_period() {
   const Parsed result = parse_command_line({"vorn", "live", "revive", "myid", "--period", "300"});
-  ASSERT_PRED_FORMAT1(has_command, result);
+  CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
-  ASSERT_PRED_FORMAT1(is_variant<live::Revive>("Live Revive"), command);
+  CHECK_PRED(is_variant<live::Revive>("Live Revive"), command);
   const auto& revive = as<live::Revive>(command);
-  ASSERT_EQ(revive.id, "myid");
-  ASSERT_EQ(parsed(revive.period), some(300));
+  CHECK_EQ(revive.id, "myid");
+  CHECK_EQ(parsed(revive.period), some(300));
 }
 
 void reject_unknown_subcommand() {
   const Parsed result = parse_command_line({"vorn", "foobar"});
-  ASSERT_PRED_FORMAT1(is_refused("unknown subcommand 'foobar'"), result);
+  CHECK_PRED(is_refused("unknown subcommand 'foobar'"), result);
 }
 
 }  // namespace
@@ -625,49 +626,49 @@ void reject_unknown_subcommand() {
 
 // External so that the table check can read it from a build without main().
 extern constexpr case_runner::CaseDescriptor kCases[] = {
-    CLI_PARSE_CASE(354, parse_ask_alias),
-    CLI_PARSE_CASE(401, parse_cleanup_session),
-    CLI_PARSE_CASE(410, parse_cleanup_session_with_id),
-    CLI_PARSE_CASE(322, parse_deliver_alias),
-    CLI_PARSE_CASE(256, parse_doctor),
-    CLI_PARSE_CASE(265, parse_doctor_fix),
-    CLI_PARSE_CASE(419, parse_gsd_setup),
-    CLI_PARSE_CASE(374, parse_list),
-    CLI_PARSE_CASE(536, parse_live_amend_signoff),
-    CLI_PARSE_CASE(581, parse_live_clear_psyche),
-    CLI_PARSE_CASE(518, parse_live_commune),
-    CLI_PARSE_CASE(527, parse_live_commune_no_id),
-    CLI_PARSE_CASE(562, parse_live_context_save),
-    CLI_PARSE_CASE(511, parse_live_list),
-    CLI_PARSE_CASE(555, parse_live_list_psyches),
-    CLI_PARSE_CASE(572, parse_live_psyche_download),
-    CLI_PARSE_CASE(546, parse_live_pulse_wait),
-    CLI_PARSE_CASE(590, parse_live_revive),
-    CLI_PARSE_CASE(600, parse_live_revive_period),
-    CLI_PARSE_CASE(471, parse_live_start),
-    CLI_PARSE_CASE(481, parse_live_start_period),
-    CLI_PARSE_CASE(491, parse_live_stop),
-    CLI_PARSE_CASE(501, parse_live_stop_all),
-    CLI_PARSE_CASE(232, parse_poll_all_flags),
-    CLI_PARSE_CASE(218, parse_poll_minimal),
-    CLI_PARSE_CASE(246, parse_poll_session_id),
-    CLI_PARSE_CASE(426, parse_reboot),
-    CLI_PARSE_CASE(435, parse_reboot_without_id),
-    CLI_PARSE_CASE(364, parse_reply_deprecated),
-    CLI_PARSE_CASE(334, parse_ring),
-    CLI_PARSE_CASE(344, parse_ring_without_from),
-    CLI_PARSE_CASE(274, parse_send),
-    CLI_PARSE_CASE(310, parse_send_deferred),
-    CLI_PARSE_CASE(298, parse_send_with_reply_to),
-    CLI_PARSE_CASE(286, parse_send_without_from),
-    CLI_PARSE_CASE(464, parse_session_resume),
-    CLI_PARSE_CASE(198, parse_setup),
-    CLI_PARSE_CASE(208, parse_setup_with_mode),
-    CLI_PARSE_CASE(444, parse_stash),
-    CLI_PARSE_CASE(454, parse_stash_with_psyche),
-    CLI_PARSE_CASE(391, parse_stop_all),
-    CLI_PARSE_CASE(381, parse_stop_id),
-    CLI_PARSE_CASE(610, reject_unknown_subcommand),
+    CLI_PARSE_CASE(355, parse_ask_alias),
+    CLI_PARSE_CASE(402, parse_cleanup_session),
+    CLI_PARSE_CASE(411, parse_cleanup_session_with_id),
+    CLI_PARSE_CASE(323, parse_deliver_alias),
+    CLI_PARSE_CASE(257, parse_doctor),
+    CLI_PARSE_CASE(266, parse_doctor_fix),
+    CLI_PARSE_CASE(420, parse_gsd_setup),
+    CLI_PARSE_CASE(375, parse_list),
+    CLI_PARSE_CASE(537, parse_live_amend_signoff),
+    CLI_PARSE_CASE(582, parse_live_clear_psyche),
+    CLI_PARSE_CASE(519, parse_live_commune),
+    CLI_PARSE_CASE(528, parse_live_commune_no_id),
+    CLI_PARSE_CASE(563, parse_live_context_save),
+    CLI_PARSE_CASE(512, parse_live_list),
+    CLI_PARSE_CASE(556, parse_live_list_psyches),
+    CLI_PARSE_CASE(573, parse_live_psyche_download),
+    CLI_PARSE_CASE(547, parse_live_pulse_wait),
+    CLI_PARSE_CASE(591, parse_live_revive),
+    CLI_PARSE_CASE(601, parse_live_revive_period),
+    CLI_PARSE_CASE(472, parse_live_start),
+    CLI_PARSE_CASE(482, parse_live_start_period),
+    CLI_PARSE_CASE(492, parse_live_stop),
+    CLI_PARSE_CASE(502, parse_live_stop_all),
+    CLI_PARSE_CASE(233, parse_poll_all_flags),
+    CLI_PARSE_CASE(219, parse_poll_minimal),
+    CLI_PARSE_CASE(247, parse_poll_session_id),
+    CLI_PARSE_CASE(427, parse_reboot),
+    CLI_PARSE_CASE(436, parse_reboot_without_id),
+    CLI_PARSE_CASE(365, parse_reply_deprecated),
+    CLI_PARSE_CASE(335, parse_ring),
+    CLI_PARSE_CASE(345, parse_ring_without_from),
+    CLI_PARSE_CASE(275, parse_send),
+    CLI_PARSE_CASE(311, parse_send_deferred),
+    CLI_PARSE_CASE(299, parse_send_with_reply_to),
+    CLI_PARSE_CASE(287, parse_send_without_from),
+    CLI_PARSE_CASE(465, parse_session_resume),
+    CLI_PARSE_CASE(199, parse_setup),
+    CLI_PARSE_CASE(209, parse_setup_with_mode),
+    CLI_PARSE_CASE(445, parse_stash),
+    CLI_PARSE_CASE(455, parse_stash_with_psyche),
+    CLI_PARSE_CASE(392, parse_stop_all),
+    CLI_PARSE_CASE(382, parse_stop_id),
+    CLI_PARSE_CASE(611, reject_unknown_subcommand),
 };
 extern constexpr std::size_t kCaseCount = std::size(kCases);
 

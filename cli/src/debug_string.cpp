@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "cmdline/path_text.hpp"
 #include "quoted_string.hpp"
 #include "vorn/model.hpp"
 
@@ -26,9 +27,9 @@ void append_variant(std::string& out, const Variant& value);
 
 void append_value(std::string& out, const std::string& text) { quoting::append_quoted(out, text); }
 
-// A path renders like a string of its bytes, which need not be UTF-8.
+// A path renders like a string of its word, which need not be UTF-8.
 void append_value(std::string& out, const std::filesystem::path& path) {
-  quoting::append_quoted(out, path.native());
+  quoting::append_quoted(out, cmdline::word_from_path(path));
 }
 
 void append_value(std::string& out, bool flag) { out += flag ? "true" : "false"; }

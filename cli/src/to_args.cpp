@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cmdline/argv_writer.hpp"
+#include "cmdline/path_text.hpp"
 #include "field_walk.hpp"
 #include "vorn/cli.hpp"
 #include "vorn/grammar.hpp"
@@ -35,9 +36,10 @@ FieldResult write_field(ArgvWriter& writer, std::string_view id, const std::stri
   return writer.value(id, text);
 }
 
-// A path goes as its bytes, which need not be UTF-8: the parse keeps them.
+// A path goes as its word, which need not be UTF-8 on POSIX: the parse keeps
+// its bytes there.
 FieldResult write_field(ArgvWriter& writer, std::string_view id, const std::filesystem::path& path) {
-  return writer.value(id, path.native());
+  return writer.value(id, cmdline::word_from_path(path));
 }
 
 // A false flag is what the parse gives when the switch is absent.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "cmdline/path_text.hpp"
 #include "cmdline/utf8.hpp"
 #include "display.hpp"
 
@@ -74,7 +75,9 @@ std::expected<Value, ParseError> convert_value(const Arg& arg, std::string_view 
     if (text.empty()) {
       return std::unexpected(invalid_value(ErrorKind::BadValue, arg, text, ValueFault::EmptyPath));
     }
-    return Value(std::filesystem::path(text));
+    auto path = path_from_word(text);
+    if (!path) return std::unexpected(invalid_value(ErrorKind::BadValue, arg, text, ValueFault::NotUtf8));
+    return Value(std::move(*path));
   }
   if (!is_valid_utf8(text)) {
     return std::unexpected(invalid_value(ErrorKind::BadText, arg, text, ValueFault::NotUtf8));

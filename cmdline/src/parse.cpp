@@ -17,19 +17,4 @@ std::expected<Matches, ParseError> parse(const Command& root, std::span<const st
   return walker.finish_all();
 }
 
-std::string_view program_name(std::string_view argv0, std::string_view fallback) {
-  if (!is_valid_utf8(argv0)) return fallback;
-  std::string_view last;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t slash = argv0.find('/', start);
-    const std::string_view component = argv0.substr(start, slash == std::string_view::npos ? slash : slash - start);
-    if (!component.empty() && component != ".") last = component;
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  if (last.empty() || last == "..") return fallback;
-  return last;
-}
-
 }  // namespace cmdline

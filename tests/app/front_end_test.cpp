@@ -13,6 +13,7 @@
 
 namespace {
 
+using vorn::test::command_line_can_carry;
 using vorn::test::is_strict_utf8;
 using vorn::test::Outcome;
 using vorn::test::run_program;
@@ -70,6 +71,10 @@ std::vector<Case> cases() {
        "Send { target: \"a\", from: Some(\"b\"), reply_to: None, deferred: false }\n"},
       {"success_live", {"vorn", "live", "start", "a1", "--period", "30"}, 0, Stream::Out,
        "Live { command: Start { id: \"a1\", period: Some(30) } }\n"},
+      // Arrives as UTF-8 and leaves as UTF-8 bytes, on Windows too, where a
+      // program's plain argv is in the ANSI code page.
+      {"non_ascii_arguments", {"vorn", "send", "h\u00e9llo", "\u65e5\u672c\U0001F600"}, 0, Stream::Out,
+       "Send { target: \"h\u00e9llo\", from: Some(\"\u65e5\u672c\U0001F600\"), reply_to: None, deferred: false }\n"},
       {"help_switch", {"vorn", "--help"}, 0, Stream::Out, help_of({})},
       {"help_command", {"vorn", "help", "live"}, 0, Stream::Out, help_of({"live"})},
       {"help_of_subcommand", {"vorn", "send", "-h"}, 0, Stream::Out, help_of({"send"})},
@@ -119,6 +124,9 @@ class FrontEnd : public testing::TestWithParam<Case> {};
 
 TEST_P(FrontEnd, ShowsOutcome) {
   const Case& c = GetParam();
+  if (!command_line_can_carry(c.argv)) {
+    GTEST_SKIP() << "this platform's command line is UTF-16 text and cannot carry these words";
+  }
   const auto outcome = run_program(VORN_EXE, c.argv, StdoutSetup::Pipe, c.environment);
   ASSERT_TRUE(outcome.has_value()) << "could not start " << VORN_EXE;
   EXPECT_EQ(outcome->status, c.status);

@@ -30,6 +30,8 @@ const Row rows[] = {
     {"terminal_without_term", terminal_80, {}, {80, Colour::On}},
     {"terminal_of_unknown_width", {true, 0}, {}, {0, Colour::On}},
     {"dumb_terminal", terminal_80, {.term = "dumb"}, {80, Colour::Off}},
+    {"console_without_escapes", {true, 80, false}, {}, {80, Colour::Off}},
+    {"forced_on_console_without_escapes", {true, 80, false}, {.clicolor_force = "1"}, {80, Colour::On}},
     // COLUMNS wins over the terminal's width, and applies to a pipe too.
     {"columns_on_terminal", terminal_80, {.columns = "100"}, {100, Colour::On}},
     {"columns_on_pipe", pipe, {.columns = "40"}, {40, Colour::Off}},

@@ -28,10 +28,36 @@ TEST(ProgramName, LastUsefulPathComponent) {
       {"\xFF", "fallback"},
       {"\xFF/tool", "fallback"},
       {"bin/to\xC3ol", "fallback"},
+      {"bin/to\x1B[31mol", "fallback"},  // printed raw, an escape would colour the usage line
+      {"bin/to\xE2\x80\xAE" "ol", "fallback"},  // a format character (right-to-left override)
   };
   for (const auto& [argv0, expected] : cases) {
     SCOPED_TRACE(argv0);
-    EXPECT_EQ(program_name(argv0, "fallback"), expected);
+    EXPECT_EQ(program_name(argv0, "fallback", PathStyle::Posix), expected);
+  }
+}
+
+// A Windows path ends its components at either slash, and its program file
+// is named without ".exe"; on POSIX both are part of the name.
+TEST(ProgramName, WindowsPathsAndExeFiles) {
+  struct Row {
+    std::string_view argv0, windows, posix;
+  };
+  const Row rows[] = {
+      {"C:\\Tools\\vorn.exe", "vorn", "C:\\Tools\\vorn.exe"},
+      {"C:/Tools/vorn.EXE", "vorn", "vorn.EXE"},
+      {"..\\bin\\vorn", "vorn", "..\\bin\\vorn"},
+      {"tools\\sub/vorn.Exe", "vorn", "vorn.Exe"},
+      {"vorn.exe.bak", "vorn.exe.bak", "vorn.exe.bak"},
+      {".exe", ".exe", ".exe"},
+      {"bin\\.\\", "bin", "bin\\.\\"},
+      {"\\", "fallback", "\\"},
+      {"bin\\..", "fallback", "bin\\.."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.argv0);
+    EXPECT_EQ(program_name(row.argv0, "fallback", PathStyle::Windows), row.windows);
+    EXPECT_EQ(program_name(row.argv0, "fallback", PathStyle::Posix), row.posix);
   }
 }
 

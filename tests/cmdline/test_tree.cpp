@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "cmdline/path_text.hpp"
+
 namespace cmdline::test {
 
 Command test_tree(Arena& arena) {
@@ -75,7 +77,7 @@ std::string format_value(const T& value) {
   if constexpr (std::is_same_v<T, std::string>) {
     return '"' + value + '"';
   } else if constexpr (std::is_same_v<T, std::filesystem::path>) {
-    return "path\"" + value.native() + '"';
+    return "path\"" + word_from_path(value) + '"';
   } else if constexpr (std::is_same_v<T, bool>) {
     return value ? "true" : "false";
   } else {

@@ -13,6 +13,14 @@ struct ValueCase {
   std::string expected;  // the rendered value, or "!" and the ErrorKind
 };
 
+// A path keeps the bytes of its word on POSIX; a Windows path is UTF-16 text,
+// so there the word must be UTF-8.
+#ifdef _WIN32
+const std::string path_of_bytes = "!BadValue";
+#else
+const std::string path_of_bytes = "path\"dir/\xFF\xFE\"";
+#endif
+
 const ValueCase value_cases[] = {
     {"text", "hello", R"("hello")"},
     {"text", "", R"("")"},
@@ -60,7 +68,7 @@ const ValueCase value_cases[] = {
     {"small", "\xFF", "!BadText"},
     {"file", "a b/c", R"(path"a b/c")"},
     {"file", "-", R"(path"-")"},
-    {"file", "dir/\xFF\xFE", "path\"dir/\xFF\xFE\""},  // bytes kept exactly
+    {"file", "dir/\xFF\xFE", path_of_bytes},
     {"file", "", "!BadValue"},
 };
 

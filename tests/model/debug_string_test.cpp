@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "not_utf8_path.hpp"
 #include "parse_outcome.hpp"
 #include "vorn/model.hpp"
 
@@ -59,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         RenderingCase{"integer_zero", Poll{"a", "m", true, false, true, 0, "s", 0, true},
                       R"(Poll { id: "a", mode: "m", setup: true, live: false, psyche: true, )"
                       R"(timeout: 0, session_id: Some("s"), pulse_interval: Some(0), once: true })"},
-        RenderingCase{"path_with_invalid_utf8",
-                      NewAlarm{"a", "1h", std::filesystem::path("x\xFFy"), {}},
-                      R"(NewAlarm { self_id: "a", time_spec: "1h", message_file: Some("x\xFFy"), message: [] })"},
+        RenderingCase{"path_with_invalid_utf8", NewAlarm{"a", "1h", test::not_utf8_path, {}},
+                      R"(NewAlarm { self_id: "a", time_spec: "1h", message_file: Some(")" +
+                          std::string(test::not_utf8_path_escaped) + R"("), message: [] })"},
         RenderingCase{"escapes_inside_fields", Send{"a\"b", "c\\d\n", "it's", true},
                       R"(Send { target: "a\"b", from: Some("c\\d\n"), reply_to: Some("it's"), deferred: true })"}),
     [](const auto& test) { return test.param.label; });

@@ -56,7 +56,7 @@ TEST(ParseEntry, ConcurrentCallsAgree) {
 
   std::vector<std::vector<std::string>> seen(4);
   {
-    std::vector<std::jthread> threads;
+    std::vector<std::thread> threads;
     for (auto& results : seen) {
       threads.emplace_back([&] {
         for (int round = 0; round < 50; ++round) {
@@ -64,6 +64,7 @@ TEST(ParseEntry, ConcurrentCallsAgree) {
         }
       });
     }
+    for (std::thread& thread : threads) thread.join();
   }
   for (const auto& results : seen) {
     ASSERT_EQ(results.size(), 50 * vectors.size());

@@ -17,6 +17,7 @@
 
 #include "command_values.hpp"
 #include "joined.hpp"
+#include "not_utf8_path.hpp"
 #include "vorn/cli.hpp"
 
 namespace vorn::cli {
@@ -151,6 +152,18 @@ TEST(ToArgs, RefusesValuesThatTheParseRefusesWithTheParsesError) {
     EXPECT_EQ(written.usage(), parsed.error().usage());
   }
 }
+
+#ifdef _WIN32
+// A Windows path that is not valid UTF-16 has no UTF-8 word, so no command
+// line carries it; it is refused as the parse refuses such a word. (On POSIX
+// the generated paths above hold bytes that are not UTF-8 and go as they are.)
+TEST(ToArgs, RefusesAPathThatIsNotText) {
+  const ParseError error = error_of(NewAlarm{.self_id = "q", .time_spec = "t", .message_file = test::not_utf8_path, .message = {}});
+  EXPECT_EQ(error.kind(), ErrorKind::BadValue);
+  EXPECT_EQ(error.message(), "invalid value '" + std::string(test::not_utf8_path_escaped) +
+                                 "' for '--message-file <MESSAGE_FILE>': the value is not valid UTF-8");
+}
+#endif
 
 TEST(ToArgs, RefusesNulBytes) {
   const ParseError text = error_of(Send{.target = std::string("a\0b", 3), .from = {}, .reply_to = {}, .deferred = false});

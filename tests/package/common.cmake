@@ -56,3 +56,7 @@ set(sanitize_flags "")
 if(SANITIZE)
   set(sanitize_flags -fsanitize=${SANITIZE})
 endif()
+
+# The build's own compiler flags (CXX_FLAGS, such as -stdlib=libc++), which a
+# consumer needs to link the same standard library.
+separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")

@@ -2,8 +2,8 @@
 # line (CXX_COMPILER, no standard given) and the flags that
 # `pkg-config --cflags --libs vorn_cli` gives for the package installed in
 # PREFIX (LIBDIR its library directory), then runs it. Skipped, saying so,
-# where pkg-config is not installed. WORK_DIR is a scratch folder; SANITIZE is
-# that of the build under test. Run with cmake -P.
+# where pkg-config is not installed. WORK_DIR is a scratch folder; CXX_FLAGS
+# and SANITIZE are those of the build under test. Run with cmake -P.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 require(README WORK_DIR PREFIX LIBDIR CXX_COMPILER)
 
@@ -23,5 +23,5 @@ set(env ${CMAKE_COMMAND} -E env --modify PKG_CONFIG_PATH=path_list_prepend:${PRE
 run(${env} ${pkg_config} --cflags --libs vorn_cli)
 separate_arguments(flags UNIX_COMMAND "${run_output}")
 message(STATUS "pkg-config --cflags --libs vorn_cli: ${flags}")
-run(${CXX_COMPILER} ${sanitize_flags} ${example} -o ${WORK_DIR}/example ${flags})
+run(${CXX_COMPILER} ${cxx_flags} ${sanitize_flags} ${example} -o ${WORK_DIR}/example ${flags})
 check_readme_example(${WORK_DIR}/example ${env})

@@ -50,7 +50,7 @@ TEST(ConcurrentParse, EveryThreadSeesTheSerialResults) {
   std::vector<std::vector<std::string>> mismatches(thread_count);
   std::latch start(thread_count);
   {
-    std::vector<std::jthread> threads;
+    std::vector<std::thread> threads;
     for (int t = 0; t < thread_count; ++t) {
       threads.emplace_back([&, t] {
         start.arrive_and_wait();
@@ -65,6 +65,7 @@ TEST(ConcurrentParse, EveryThreadSeesTheSerialResults) {
         }
       });
     }
+    for (std::thread& thread : threads) thread.join();
   }
   for (int t = 0; t < thread_count; ++t) {
     EXPECT_TRUE(mismatches[t].empty()) << "thread " << t << ": " << mismatches[t].size() << " mismatches, first:\n"

@@ -1,7 +1,8 @@
 // Malformed UTF-8 appended to each word of a few representative command lines,
 // in turn: every position must give its documented outcome (the program name
-// is only displayed, a path keeps its bytes, any other value is refused as
-// BadText, a subcommand or switch name is unknown), never a crash.
+// is only displayed, a path keeps its bytes on POSIX and is refused as
+// BadValue on Windows, any other value is refused as BadText, a subcommand or
+// switch name is unknown), never a crash.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -24,6 +25,7 @@ using Words = std::vector<std::string>;
 enum class Effect {
   Unchanged,           // same command as the clean vector
   KeptInPath,          // same command, `message_file` holding the corrupted bytes
+  BadPath,             // refused: a path that is not UTF-8 where paths are UTF-16
   BadText,             // refused: the value is not valid text
   UnknownSubcommand,   // the word names no subcommand
   UnknownSwitch,       // the word names no switch
@@ -75,8 +77,17 @@ TEST(StrictUtf8Check, TellsMalformedFromValid) {
   }
 }
 
+// A Windows path is UTF-16 text, so there a path word must be UTF-8.
+Effect on_this_platform(Effect effect) {
+#ifdef _WIN32
+  if (effect == KeptInPath) return BadPath;
+#endif
+  return effect;
+}
+
 ErrorKind kind_of(Effect effect) {
   switch (effect) {
+    case BadPath: return ErrorKind::BadValue;
     case BadText: return ErrorKind::BadText;
     case UnknownSubcommand: return ErrorKind::UnknownSubcommand;
     default: return ErrorKind::UnknownSwitch;
@@ -95,7 +106,7 @@ TEST_P(InvalidUtf8, EveryPositionGivesItsOutcome) {
     for (const auto& bad : malformed) {
       Words words = row.words;
       words[position] += bad;
-      const Effect effect = row.effects[position];
+      const Effect effect = on_this_platform(row.effects[position]);
       SCOPED_TRACE(testing::Message() << "word " << position << " with " << bad.size() << " malformed bytes");
       const auto result = vorn::cli::parse_command_line(words);
 

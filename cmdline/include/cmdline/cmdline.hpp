@@ -10,6 +10,7 @@
 #include "cmdline/help.hpp"
 #include "cmdline/matches.hpp"
 #include "cmdline/parse.hpp"
+#include "cmdline/path_text.hpp"
 #include "cmdline/style.hpp"
 #include "cmdline/suggest.hpp"
 #include "cmdline/unicode.hpp"

@@ -1,15 +1,15 @@
-#include "run_program.hpp"
-
+// Running a child process with posix_spawn.
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <string_view>
+
+#include "child_environment.hpp"
+#include "run_program.hpp"
 
 extern char** environ;
 
@@ -66,17 +66,9 @@ void drain(int out_fd, std::string& out, int err_fd, std::string& err) {
   }
 }
 
-// This process's environment without the presentation variables, then `extra`.
-std::vector<std::string> child_environment(const std::vector<std::string>& extra) {
-  constexpr std::string_view presentation[] = {"COLUMNS=", "TERM=", "NO_COLOR=", "CLICOLOR_FORCE="};
+std::vector<std::string> current_environment() {
   std::vector<std::string> out;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string_view text(*entry);
-    if (std::ranges::none_of(presentation, [&](std::string_view name) { return text.starts_with(name); })) {
-      out.emplace_back(text);
-    }
-  }
-  out.insert(out.end(), extra.begin(), extra.end());
+  for (char** entry = environ; *entry != nullptr; ++entry) out.emplace_back(*entry);
   return out;
 }
 
@@ -88,6 +80,8 @@ std::vector<char*> pointers_to(std::vector<std::string>& strings) {
 }
 
 }  // namespace
+
+bool command_line_can_carry(const std::vector<std::string>&) { return true; }
 
 std::optional<Outcome> run_program(const std::string& program, const std::vector<std::string>& argv,
                                    StdoutSetup stdout_setup, const std::vector<std::string>& environment) {
@@ -116,7 +110,7 @@ std::optional<Outcome> run_program(const std::string& program, const std::vector
   posix_spawn_file_actions_adddup2(&actions, err_write.get(), STDERR_FILENO);
 
   std::vector<std::string> argv_copy = argv;
-  std::vector<std::string> environment_copy = child_environment(environment);
+  std::vector<std::string> environment_copy = child_environment(current_environment(), environment);
   const std::vector<char*> child_argv = pointers_to(argv_copy);
   const std::vector<char*> child_environ = pointers_to(environment_copy);
 
