@@ -26,6 +26,10 @@ PATH=${vorn_dir@Q}:\$PATH
 fpath=(${scripts@Q} \$fpath)
 cd ${work@Q}/files
 autoload -Uz compinit && compinit -u -D
+# Each time the line editor starts reading a line it says so: keys typed
+# earlier meet the terminal's own line editing, where ^U erases them.
+zle-line-init() { : >${work@Q}/ready }
+zle -N zle-line-init
 compadd() {
   if (( \${@[(I)-[OAD]*]} )); then builtin compadd "\$@"; return; fi
   local -a added shown
@@ -41,21 +45,22 @@ exec zsh -f -c '
   work=$1
   zmodload zsh/zpty || { echo "FAILED: no zsh/zpty module"; exit 1 }
   zpty vorn zsh -f -i
-  zpty -w vorn "source ${(q)work}/setup.zsh; print -r -- READY >${(q)work}/log"
-  # Keys typed before zle reads them would meet the line editing of the terminal itself.
-  for (( i = 0; i < 100; i++ )); do
-    [[ -s $work/log ]] && break
-    sleep 0.1
-  done
+  zpty -w vorn "source ${(q)work}/setup.zsh"
   failures=0 n=0
 
   # completed LINE: what reaches compadd when TAB is pressed after LINE.
   completed() {
+    local waited=0
+    until [[ -e $work/ready ]]; do
+      (( waited++ > 100 )) && { print -r -- "TIMEOUT"; return }
+      sleep 0.1
+    done
+    rm -f $work/ready
     : >$work/log
     (( n++ ))
     # TAB, then ^U clears the line and a marker says the completion is over.
     zpty -w -n vorn "$1"$'\''\t\x15'\''"print -r -- END$n >>${(q)work}/log"$'\''\n'\''
-    local waited=0
+    waited=0
     until grep -qx "END$n" $work/log 2>/dev/null; do
       (( waited++ > 100 )) && { print -r -- "TIMEOUT"; return }
       sleep 0.1
