@@ -39,7 +39,9 @@ int write_console(HANDLE console, const std::u16string& units) {
   const std::wstring wide(units.begin(), units.end());
   std::wstring_view rest(wide);
   while (!rest.empty()) {
-    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1 << 14));
+    auto chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1 << 14));
+    // A surrogate pair split across two writes shows as two replacement glyphs.
+    if (chunk < rest.size() && rest[chunk - 1] >= 0xD800 && rest[chunk - 1] <= 0xDBFF) --chunk;
     DWORD written = 0;
     if (::WriteConsoleW(console, rest.data(), chunk, &written, nullptr) == 0 || written == 0) return EIO;
     rest.remove_prefix(written);

@@ -12,7 +12,8 @@ seconds=${FUZZ_SECONDS:-30}
 build=build-ci-fuzz
 
 export DEBIAN_FRONTEND=noninteractive
-apt-get update && apt-get install -y clang-19 libclang-rt-19-dev
+apt-get update
+apt-get install -y clang-19 libclang-rt-19-dev
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 \
   -DVORN_BUILD_FUZZER=ON -DVORN_BUILD_TESTS=OFF -DVORN_BUILD_BENCHMARKS=OFF \

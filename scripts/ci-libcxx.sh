@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 export DEBIAN_FRONTEND=noninteractive
-apt-get update && apt-get install -y clang-19 libc++-19-dev libc++abi-19-dev googletest
+apt-get update
+apt-get install -y clang-19 libc++-19-dev libc++abi-19-dev googletest
 
 build=build-ci-libcxx
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_CXX_FLAGS=-stdlib=libc++ \

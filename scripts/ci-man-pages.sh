@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 
 if ! command -v groff >/dev/null; then
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update && apt-get install -y groff-base
+  apt-get update
+  apt-get install -y groff-base
 fi
 
 build=build

@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 export DEBIAN_FRONTEND=noninteractive
-apt-get update && apt-get install -y zsh fish tmux
+apt-get update
+apt-get install -y zsh fish tmux
 
 status=0
 for shell in bash zsh fish bash_interactive; do

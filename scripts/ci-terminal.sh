@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 export DEBIAN_FRONTEND=noninteractive
-apt-get update && apt-get install -y tmux
+apt-get update
+apt-get install -y tmux
 
 status=0
 tests/app/terminal_session_test.sh "$PWD/build/app/vorn" || status=$?

@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 export DEBIAN_FRONTEND=noninteractive
-apt-get update && apt-get install -y unicode-data python3
+apt-get update
+apt-get install -y unicode-data python3
 
 status=0
 tests/cmdline/unicode_tables_current.sh "$PWD" || status=$?

@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 export DEBIAN_FRONTEND=noninteractive
-apt-get update && apt-get install -y g++-mingw-w64-x86-64-posix wine64 googletest
+apt-get update
+apt-get install -y g++-mingw-w64-x86-64-posix wine wine64 googletest
 
 build=build-ci-windows
 mkdir -p "$build"

@@ -44,7 +44,7 @@ std::string_view program_name(std::string_view argv0, std::string_view fallback,
     start = end + 1;
   }
   if (style == PathStyle::Windows) last = without_exe(last);
-  if (last.empty() || last == ".." || !is_printable_text(last)) return fallback;
+  if (last.empty() || last == "." || last == ".." || !is_printable_text(last)) return fallback;
   return last;
 }
 

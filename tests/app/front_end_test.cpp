@@ -75,6 +75,10 @@ std::vector<Case> cases() {
       // program's plain argv is in the ANSI code page.
       {"non_ascii_arguments", {"vorn", "send", "h\u00e9llo", "\u65e5\u672c\U0001F600"}, 0, Stream::Out,
        "Send { target: \"h\u00e9llo\", from: Some(\"\u65e5\u672c\U0001F600\"), reply_to: None, deferred: false }\n"},
+      // Spaces, quotes, backslashes and an empty word arrive as they were
+      // given, on Windows through one command line that must be quoted.
+      {"words_that_need_quoting", {"vorn", "send", "a b\\", R"(say "hi" \\")", "--reply-to", ""}, 0, Stream::Out,
+       R"(Send { target: "a b\\", from: Some("say \"hi\" \\\\\""), reply_to: Some(""), deferred: false })" "\n"},
       {"help_switch", {"vorn", "--help"}, 0, Stream::Out, help_of({})},
       {"help_command", {"vorn", "help", "live"}, 0, Stream::Out, help_of({"live"})},
       {"help_of_subcommand", {"vorn", "send", "-h"}, 0, Stream::Out, help_of({"send"})},

@@ -53,6 +53,7 @@ TEST(ProgramName, WindowsPathsAndExeFiles) {
       {"bin\\.\\", "bin", "bin\\.\\"},
       {"\\", "fallback", "\\"},
       {"bin\\..", "fallback", "bin\\.."},
+      {"dir\\..exe", "fallback", "dir\\..exe"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.argv0);
