@@ -24,19 +24,13 @@ struct LocalFreeOnExit {
   ~LocalFreeOnExit() { ::LocalFree(words); }
 };
 
-std::string utf8_of(const wchar_t* wide) {
-  const std::wstring_view view(wide);
-  return cmdline::utf8_from_utf16(std::u16string(view.begin(), view.end()));
-}
-
 bool is_console(HANDLE handle) {
   DWORD mode = 0;
   return handle != nullptr && handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode) != 0;
 }
 
 // Writes all of `units` to a console. Returns 0 or EIO.
-int write_console(HANDLE console, const std::u16string& units) {
-  const std::wstring wide(units.begin(), units.end());
+int write_console(HANDLE console, std::wstring_view wide) {
   std::wstring_view rest(wide);
   while (!rest.empty()) {
     auto chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1 << 14));
@@ -63,14 +57,14 @@ std::vector<std::string> program_arguments(int argc, char** argv) {
   const LocalFreeOnExit free_words{words};
   std::vector<std::string> out;
   out.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) out.push_back(utf8_of(words[i]));
+  for (int i = 0; i < count; ++i) out.push_back(cmdline::utf8_from_wide(words[i]));
   return out;
 }
 
 int write_all(OutputStream stream, std::string_view text) {
   const HANDLE handle = ::GetStdHandle(stream == OutputStream::Out ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
   if (is_console(handle)) {
-    if (const std::optional<std::u16string> units = cmdline::utf16_from_utf8(text)) return write_console(handle, *units);
+    if (const std::optional<std::wstring> wide = cmdline::wide_from_utf8(text)) return write_console(handle, *wide);
   }
   // A file or pipe gets the bytes; so does a console, for text that is not UTF-8.
   const int fd = stream == OutputStream::Out ? 1 : 2;

@@ -1,5 +1,7 @@
 #include "cmdline/path_text.hpp"
 
+#include <utility>
+
 #ifdef _WIN32
 #include "cmdline/utf16.hpp"
 #endif
@@ -9,15 +11,12 @@ namespace cmdline {
 #ifdef _WIN32
 
 std::optional<std::filesystem::path> path_from_word(std::string_view word) {
-  const std::optional<std::u16string> units = utf16_from_utf8(word);
-  if (!units) return std::nullopt;
-  return std::filesystem::path(std::wstring(units->begin(), units->end()));
+  std::optional<std::wstring> wide = wide_from_utf8(word);
+  if (!wide) return std::nullopt;
+  return std::filesystem::path(std::move(*wide));
 }
 
-std::string word_from_path(const std::filesystem::path& path) {
-  const std::wstring& native = path.native();
-  return utf8_from_utf16(std::u16string(native.begin(), native.end()));
-}
+std::string word_from_path(const std::filesystem::path& path) { return utf8_from_wide(path.native()); }
 
 #else
 

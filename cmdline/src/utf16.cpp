@@ -61,4 +61,18 @@ std::optional<std::u16string> utf16_from_utf8(std::string_view text) {
   return out;
 }
 
+#ifdef _WIN32
+
+std::string utf8_from_wide(std::wstring_view wide) {
+  return utf8_from_utf16(std::u16string(wide.begin(), wide.end()));
+}
+
+std::optional<std::wstring> wide_from_utf8(std::string_view text) {
+  const std::optional<std::u16string> units = utf16_from_utf8(text);
+  if (!units) return std::nullopt;
+  return std::wstring(units->begin(), units->end());
+}
+
+#endif
+
 }  // namespace cmdline

@@ -33,12 +33,6 @@ class Handle {
   HANDLE handle_ = nullptr;
 };
 
-std::optional<std::wstring> wide(std::string_view text) {
-  const std::optional<std::u16string> units = cmdline::utf16_from_utf8(text);
-  if (!units) return std::nullopt;
-  return std::wstring(units->begin(), units->end());
-}
-
 // A word after argument zero, quoted so that the child's command-line parser
 // (CommandLineToArgvW) reads it back unchanged: backslashes double only
 // before a quote, which is escaped.
@@ -64,7 +58,7 @@ std::wstring quoted(const std::wstring& word) {
 std::optional<std::wstring> command_line(const std::vector<std::string>& argv) {
   std::wstring line;
   for (std::size_t i = 0; i < argv.size(); ++i) {
-    const std::optional<std::wstring> word = wide(argv[i]);
+    const std::optional<std::wstring> word = cmdline::wide_from_utf8(argv[i]);
     if (!word) return std::nullopt;
     if (i == 0) {
       if (word->find(L'"') != std::wstring::npos) return std::nullopt;
@@ -82,7 +76,7 @@ std::vector<std::string> current_environment() {
   if (block == nullptr) return out;
   for (const wchar_t* entry = block; *entry != L'\0';) {
     const std::wstring_view text(entry);
-    out.push_back(cmdline::utf8_from_utf16(std::u16string(text.begin(), text.end())));
+    out.push_back(cmdline::utf8_from_wide(text));
     entry += text.size() + 1;
   }
   ::FreeEnvironmentStringsW(block);
@@ -94,7 +88,7 @@ std::vector<std::string> current_environment() {
 std::optional<std::wstring> environment_block(const std::vector<std::string>& entries) {
   std::wstring block;
   for (const std::string& entry : entries) {
-    const std::optional<std::wstring> text = wide(entry);
+    const std::optional<std::wstring> text = cmdline::wide_from_utf8(entry);
     if (!text) return std::nullopt;
     block += *text;
     block += L'\0';
@@ -131,7 +125,7 @@ bool command_line_can_carry(const std::vector<std::string>& argv) { return comma
 
 std::optional<Outcome> run_program(const std::string& program, const std::vector<std::string>& argv,
                                    StdoutSetup stdout_setup, const std::vector<std::string>& environment) {
-  const std::optional<std::wstring> application = wide(program);
+  const std::optional<std::wstring> application = cmdline::wide_from_utf8(program);
   std::optional<std::wstring> line = command_line(argv);
   std::optional<std::wstring> block = environment_block(child_environment(current_environment(), environment));
   if (!application || !line || !block) return std::nullopt;

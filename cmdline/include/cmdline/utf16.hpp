@@ -17,4 +17,10 @@ CMDLINE_API std::string utf8_from_utf16(std::u16string_view units);
 // `text` in UTF-16; none when it is not strict UTF-8.
 CMDLINE_API std::optional<std::u16string> utf16_from_utf8(std::string_view text);
 
+#ifdef _WIN32
+// The same for Windows' wide strings, whose wchar_t are UTF-16 code units.
+CMDLINE_API std::string utf8_from_wide(std::wstring_view wide);
+CMDLINE_API std::optional<std::wstring> wide_from_utf8(std::string_view text);
+#endif
+
 }  // namespace cmdline
