@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bash_words.hpp"
-#include "cmdline/complete.hpp"
+#include "vorn/cmdline/complete.hpp"
 #include "vorn/grammar.hpp"
 
 namespace vorn::app {

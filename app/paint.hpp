@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cmdline/style.hpp"
+#include "vorn/cmdline/style.hpp"
 #include "terminal.hpp"
 
 namespace vorn::app {

@@ -12,7 +12,7 @@
 #include <limits>
 #include <optional>
 
-#include "cmdline/utf16.hpp"
+#include "vorn/cmdline/utf16.hpp"
 #include "process.hpp"
 
 namespace vorn::app {

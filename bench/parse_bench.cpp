@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/complete.hpp"
-#include "cmdline/help.hpp"
-#include "cmdline/parse.hpp"
+#include "vorn/cmdline/complete.hpp"
+#include "vorn/cmdline/help.hpp"
+#include "vorn/cmdline/parse.hpp"
 #include "conformance_vectors.hpp"
 #include "count_allocations.hpp"
 #include "vorn/cli.hpp"

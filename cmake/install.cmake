@@ -1,4 +1,4 @@
-# Installation: the libraries cmdline and vorn_cli with their headers, a CMake
+# Installation: the libraries vorn_cmdline and vorn_cli with their headers, a CMake
 # package (find_package(vorn_cli CONFIG) gives vorn::cli, which brings
 # vorn::cmdline along) and a pkg-config file (vorn_cli.pc); with the tools,
 # the vorn executable and its completion for bash, zsh and fish.
@@ -7,8 +7,9 @@ include(CMakePackageConfigHelpers)
 set(vorn_cli_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/vorn_cli)
 get_target_property(vorn_cli_type vorn_cli TYPE)
 
+set_target_properties(vorn_cmdline PROPERTIES EXPORT_NAME cmdline)
 set_target_properties(vorn_cli PROPERTIES EXPORT_NAME cli)
-install(TARGETS cmdline vorn_cli EXPORT vorn_cli_targets
+install(TARGETS vorn_cmdline vorn_cli EXPORT vorn_cli_targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -46,7 +47,7 @@ foreach(dir LIBDIR INCLUDEDIR)
   endif()
 endforeach()
 set(vorn_cli_pc_cflags ${CMAKE_CXX23_STANDARD_COMPILE_OPTION})
-foreach(library cmdline vorn_cli)
+foreach(library vorn_cmdline vorn_cli)
   get_target_property(definitions ${library} INTERFACE_COMPILE_DEFINITIONS)
   if(definitions)
     list(TRANSFORM definitions PREPEND -D)

@@ -1,4 +1,4 @@
-# What the installed libraries cmdline and vorn_cli have in common.
+# What the installed libraries vorn_cmdline and vorn_cli have in common.
 #
 # vorn_library_properties(<target> <MACRO_PREFIX>) gives <target>:
 #  - the C++ standard its headers need, passed on to everything that links it;

@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "cmdline/path_text.hpp"
+#include "vorn/cmdline/path_text.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

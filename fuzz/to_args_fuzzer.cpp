@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/utf8.hpp"
+#include "vorn/cmdline/utf8.hpp"
 #include "command_values.hpp"
 #include "joined.hpp"
 #include "vorn/cli.hpp"

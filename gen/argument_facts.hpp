@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cmdline/command.hpp"
+#include "vorn/cmdline/command.hpp"
 
 namespace vorn::gen {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "cmdline/help.hpp"
+#include "vorn/cmdline/help.hpp"
 
 namespace vorn::gen {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/command.hpp"
+#include "vorn/cmdline/command.hpp"
 
 namespace vorn::gen {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cmdline/command.hpp"
+#include "vorn/cmdline/command.hpp"
 
 namespace vorn::gen {
 

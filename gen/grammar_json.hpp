@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cmdline/command.hpp"
+#include "vorn/cmdline/command.hpp"
 
 namespace vorn::gen {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "cmdline/utf8.hpp"
+#include "vorn/cmdline/utf8.hpp"
 
 namespace vorn::gen {
 namespace {

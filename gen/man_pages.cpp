@@ -4,7 +4,7 @@
 #include <span>
 
 #include "argument_facts.hpp"
-#include "cmdline/help.hpp"
+#include "vorn/cmdline/help.hpp"
 #include "documented_commands.hpp"
 #include "front_end_notes.hpp"
 #include "roff_text.hpp"

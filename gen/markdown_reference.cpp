@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "argument_facts.hpp"
-#include "cmdline/help.hpp"
+#include "vorn/cmdline/help.hpp"
 #include "documented_commands.hpp"
 #include "markdown_text.hpp"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "cmdline/unicode.hpp"
-#include "cmdline/utf8.hpp"
+#include "vorn/cmdline/unicode.hpp"
+#include "vorn/cmdline/utf8.hpp"
 
 namespace vorn::gen {
 namespace {

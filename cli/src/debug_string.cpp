@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "cmdline/path_text.hpp"
+#include "vorn/cmdline/path_text.hpp"
 #include "quoted_string.hpp"
 #include "vorn/model.hpp"
 

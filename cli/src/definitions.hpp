@@ -5,7 +5,7 @@
 // a constant table that every build copies into the arena as one block.
 #pragma once
 
-#include "cmdline/command.hpp"
+#include "vorn/cmdline/command.hpp"
 
 namespace vorn::cli {
 

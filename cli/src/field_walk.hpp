@@ -6,7 +6,7 @@
 #include <expected>
 #include <tuple>
 
-#include "cmdline/error.hpp"
+#include "vorn/cmdline/error.hpp"
 
 namespace vorn::cli {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "cmdline/parse.hpp"
+#include "vorn/cmdline/parse.hpp"
 #include "vorn/cli.hpp"
 #include "vorn/grammar.hpp"
 

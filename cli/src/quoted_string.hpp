@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "cmdline/unicode.hpp"
-#include "cmdline/utf8.hpp"
+#include "vorn/cmdline/unicode.hpp"
+#include "vorn/cmdline/utf8.hpp"
 
 namespace vorn::cli::quoting {
 

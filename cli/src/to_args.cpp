@@ -14,8 +14,8 @@
 #include <variant>
 #include <vector>
 
-#include "cmdline/argv_writer.hpp"
-#include "cmdline/path_text.hpp"
+#include "vorn/cmdline/argv_writer.hpp"
+#include "vorn/cmdline/path_text.hpp"
 #include "field_walk.hpp"
 #include "vorn/cli.hpp"
 #include "vorn/grammar.hpp"

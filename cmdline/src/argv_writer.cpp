@@ -1,10 +1,10 @@
-#include "cmdline/argv_writer.hpp"
+#include "vorn/cmdline/argv_writer.hpp"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "cmdline/parse.hpp"
+#include "vorn/cmdline/parse.hpp"
 #include "convert.hpp"
 #include "display.hpp"
 #include "lex.hpp"

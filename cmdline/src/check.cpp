@@ -1,4 +1,4 @@
-#include "cmdline/check.hpp"
+#include "vorn/cmdline/check.hpp"
 
 #include <algorithm>
 #include <ranges>

@@ -1,4 +1,4 @@
-#include "cmdline/command.hpp"
+#include "vorn/cmdline/command.hpp"
 
 #include <algorithm>
 #include <new>

@@ -1,11 +1,11 @@
-#include "cmdline/complete.hpp"
+#include "vorn/cmdline/complete.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory_resource>
 
-#include "cmdline/help.hpp"
+#include "vorn/cmdline/help.hpp"
 #include "display.hpp"
 #include "lex.hpp"
 #include "walk.hpp"

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "cmdline/path_text.hpp"
-#include "cmdline/utf8.hpp"
+#include "vorn/cmdline/path_text.hpp"
+#include "vorn/cmdline/utf8.hpp"
 #include "display.hpp"
 
 namespace cmdline::detail {

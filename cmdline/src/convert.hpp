@@ -4,9 +4,9 @@
 #include <expected>
 #include <string_view>
 
-#include "cmdline/command.hpp"
-#include "cmdline/error.hpp"
-#include "cmdline/matches.hpp"
+#include "vorn/cmdline/command.hpp"
+#include "vorn/cmdline/error.hpp"
+#include "vorn/cmdline/matches.hpp"
 
 namespace cmdline::detail {
 

@@ -1,6 +1,6 @@
 #include "display.hpp"
 
-#include "cmdline/help.hpp"
+#include "vorn/cmdline/help.hpp"
 
 namespace cmdline {
 

@@ -1,4 +1,4 @@
-#include "cmdline/error.hpp"
+#include "vorn/cmdline/error.hpp"
 
 #include "wording.hpp"
 

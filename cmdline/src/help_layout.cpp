@@ -1,7 +1,7 @@
 // A help page laid out in lines of a given width.
 #include <algorithm>
 
-#include "cmdline/help.hpp"
+#include "vorn/cmdline/help.hpp"
 #include "wrap.hpp"
 
 namespace cmdline {

@@ -1,7 +1,7 @@
 // A command's help, usage and version as data, read from its definition.
 #include <algorithm>
 
-#include "cmdline/help.hpp"
+#include "vorn/cmdline/help.hpp"
 #include "display.hpp"
 
 namespace cmdline {

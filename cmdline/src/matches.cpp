@@ -1,4 +1,4 @@
-#include "cmdline/matches.hpp"
+#include "vorn/cmdline/matches.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "cmdline/parse.hpp"
+#include "vorn/cmdline/parse.hpp"
 
 #include <optional>
 
-#include "cmdline/utf8.hpp"
+#include "vorn/cmdline/utf8.hpp"
 #include "walk.hpp"
 
 namespace cmdline {

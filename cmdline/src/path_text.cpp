@@ -1,9 +1,9 @@
-#include "cmdline/path_text.hpp"
+#include "vorn/cmdline/path_text.hpp"
 
 #include <utility>
 
 #ifdef _WIN32
-#include "cmdline/utf16.hpp"
+#include "vorn/cmdline/utf16.hpp"
 #endif
 
 namespace cmdline {

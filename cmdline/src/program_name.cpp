@@ -1,8 +1,8 @@
 #include <cctype>
 
-#include "cmdline/parse.hpp"
-#include "cmdline/unicode.hpp"
-#include "cmdline/utf8.hpp"
+#include "vorn/cmdline/parse.hpp"
+#include "vorn/cmdline/unicode.hpp"
+#include "vorn/cmdline/utf8.hpp"
 
 namespace cmdline {
 namespace {

@@ -1,4 +1,4 @@
-#include "cmdline/style.hpp"
+#include "vorn/cmdline/style.hpp"
 
 namespace cmdline {
 

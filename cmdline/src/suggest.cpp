@@ -1,4 +1,4 @@
-#include "cmdline/suggest.hpp"
+#include "vorn/cmdline/suggest.hpp"
 
 #include <algorithm>
 #include <array>

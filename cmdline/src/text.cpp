@@ -1,6 +1,6 @@
 #include "text.hpp"
 
-#include "cmdline/unicode.hpp"
+#include "vorn/cmdline/unicode.hpp"
 
 namespace cmdline::detail {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cmdline/utf8.hpp"
+#include "vorn/cmdline/utf8.hpp"
 
 namespace cmdline::detail {
 

@@ -1,9 +1,9 @@
-#include "cmdline/unicode.hpp"
+#include "vorn/cmdline/unicode.hpp"
 
 #include <algorithm>
 #include <span>
 
-#include "cmdline/utf8.hpp"
+#include "vorn/cmdline/utf8.hpp"
 #include "unicode_tables.hpp"
 
 namespace cmdline {

@@ -1,6 +1,6 @@
-#include "cmdline/utf16.hpp"
+#include "vorn/cmdline/utf16.hpp"
 
-#include "cmdline/utf8.hpp"
+#include "vorn/cmdline/utf8.hpp"
 
 namespace cmdline {
 namespace {

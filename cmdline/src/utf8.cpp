@@ -1,4 +1,4 @@
-#include "cmdline/utf8.hpp"
+#include "vorn/cmdline/utf8.hpp"
 
 namespace cmdline {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "cmdline/help.hpp"
-#include "cmdline/parse.hpp"
-#include "cmdline/suggest.hpp"
-#include "cmdline/utf8.hpp"
+#include "vorn/cmdline/help.hpp"
+#include "vorn/cmdline/parse.hpp"
+#include "vorn/cmdline/suggest.hpp"
+#include "vorn/cmdline/utf8.hpp"
 #include "convert.hpp"
 #include "display.hpp"
 

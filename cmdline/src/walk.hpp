@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "cmdline/command.hpp"
-#include "cmdline/error.hpp"
-#include "cmdline/matches.hpp"
+#include "vorn/cmdline/command.hpp"
+#include "vorn/cmdline/error.hpp"
+#include "vorn/cmdline/matches.hpp"
 #include "lex.hpp"
 
 namespace cmdline::detail {

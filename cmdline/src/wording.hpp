@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "cmdline/error.hpp"
+#include "vorn/cmdline/error.hpp"
 
 namespace cmdline::detail {
 

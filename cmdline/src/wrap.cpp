@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/unicode.hpp"
+#include "vorn/cmdline/unicode.hpp"
 
 namespace cmdline::detail {
 namespace {

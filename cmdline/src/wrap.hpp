@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "cmdline/style.hpp"
+#include "vorn/cmdline/style.hpp"
 
 namespace cmdline::detail {
 

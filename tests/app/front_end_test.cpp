@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/help.hpp"
+#include "vorn/cmdline/help.hpp"
 #include "run_program.hpp"
 #include "strict_utf8.hpp"
 #include "vorn/grammar.hpp"

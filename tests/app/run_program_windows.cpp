@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "child_environment.hpp"
-#include "cmdline/utf16.hpp"
+#include "vorn/cmdline/utf16.hpp"
 #include "run_program.hpp"
 
 namespace vorn::test {

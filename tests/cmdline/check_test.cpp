@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "cmdline/check.hpp"
+#include "vorn/cmdline/check.hpp"
 #include "test_tree.hpp"
 
 namespace cmdline::test {

@@ -3,7 +3,7 @@
 // beside subcommands.
 #include <gtest/gtest.h>
 
-#include "cmdline/complete.hpp"
+#include "vorn/cmdline/complete.hpp"
 #include "offered.hpp"
 #include "test_tree.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cmdline/path_text.hpp"
+#include "vorn/cmdline/path_text.hpp"
 
 namespace cmdline::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "cmdline/path_text.hpp"
+#include "vorn/cmdline/path_text.hpp"
 
 namespace cmdline::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdline/cmdline.hpp"
+#include "vorn/cmdline/cmdline.hpp"
 #include "joined.hpp"
 #include "test_arena.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdline/unicode.hpp"
+#include "vorn/cmdline/unicode.hpp"
 
 namespace cmdline::test {
 namespace {

@@ -2,7 +2,7 @@
 // unicode_icu_test.cpp, and through the rendering and messages in the model tests.
 #include <gtest/gtest.h>
 
-#include "cmdline/unicode.hpp"
+#include "vorn/cmdline/unicode.hpp"
 
 namespace cmdline::test {
 namespace {

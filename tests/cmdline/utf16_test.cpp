@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cmdline/utf16.hpp"
+#include "vorn/cmdline/utf16.hpp"
 
 namespace cmdline::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdline/complete.hpp"
+#include "vorn/cmdline/complete.hpp"
 #include "offered.hpp"
 #include "vorn/grammar.hpp"
 

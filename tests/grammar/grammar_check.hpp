@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "cmdline/command.hpp"
+#include "vorn/cmdline/command.hpp"
 #include "vorn/model.hpp"
 
 namespace grammar_check {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "cmdline/check.hpp"
+#include "vorn/cmdline/check.hpp"
 #include "grammar_check.hpp"
 #include "vorn/grammar.hpp"
 #include "test_arena.hpp"

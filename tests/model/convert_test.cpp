@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "cmdline/matches.hpp"
+#include "vorn/cmdline/matches.hpp"
 #include "vorn/grammar.hpp"
 #include "vorn/model.hpp"
 

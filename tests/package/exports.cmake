@@ -6,12 +6,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 require(PREFIX LIBDIR SOVERSION NM)
 
 # library, a symbol it must export, symbols it must not
-set(cmdline_public "cmdline::parse(")
-set(cmdline_hidden "cmdline::detail::")
+set(vorn_cmdline_public "cmdline::parse(")
+set(vorn_cmdline_hidden "cmdline::detail::")
 set(vorn_cli_public "vorn::cli::parse_command_line(")
 set(vorn_cli_hidden "vorn::cli::quoting::" "vorn::cli::send_command(")
 
-foreach(library cmdline vorn_cli)
+foreach(library vorn_cmdline vorn_cli)
   set(file ${PREFIX}/${LIBDIR}/lib${library}.so.${SOVERSION})
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "not installed: ${file}")

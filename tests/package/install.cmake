@@ -15,8 +15,8 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
 set(expected_files
   ${INCLUDEDIR}/vorn/cli.hpp
   ${INCLUDEDIR}/vorn/export.hpp
-  ${INCLUDEDIR}/cmdline/parse.hpp
-  ${INCLUDEDIR}/cmdline/export.hpp
+  ${INCLUDEDIR}/vorn/cmdline/parse.hpp
+  ${INCLUDEDIR}/vorn/cmdline/export.hpp
   ${LIBDIR}/cmake/vorn_cli/vorn_cliConfig.cmake
   ${LIBDIR}/pkgconfig/vorn_cli.pc)
 if(FRONT_END)
@@ -54,7 +54,7 @@ if(FRONT_END)
     endif()
     foreach(library ${loaded})
       cmake_path(GET library FILENAME name)
-      if(NOT name MATCHES "^(libstdc\\+\\+|libc\\+\\+|libc\\+\\+abi|libunwind|libm|libgcc_s|libc|ld-linux[-a-z0-9_.]*|libcmdline|libvorn_cli)\\.so")
+      if(NOT name MATCHES "^(libstdc\\+\\+|libc\\+\\+|libc\\+\\+abi|libunwind|libm|libgcc_s|libc|ld-linux[-a-z0-9_.]*|libvorn_cmdline|libvorn_cli)\\.so")
         message(FATAL_ERROR "installed vorn loads ${library}")
       endif()
     endforeach()

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/complete.hpp"
-#include "cmdline/parse.hpp"
+#include "vorn/cmdline/complete.hpp"
+#include "vorn/cmdline/parse.hpp"
 
 namespace vorn::test {
 

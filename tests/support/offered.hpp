@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cmdline/complete.hpp"
+#include "vorn/cmdline/complete.hpp"
 
 namespace vorn::test {
 

@@ -2,7 +2,7 @@
 // program ends, so definitions made anywhere in a test stay valid.
 #pragma once
 
-#include "cmdline/command.hpp"
+#include "vorn/cmdline/command.hpp"
 
 inline cmdline::Arena& test_arena() {
   static cmdline::Arena arena;

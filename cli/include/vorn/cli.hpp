@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdline/error.hpp"
+#include "vorn/cmdline/error.hpp"
 #include "vorn/export.hpp"
 #include "vorn/model.hpp"
 

@@ -7,10 +7,10 @@
 #include <expected>
 #include <string_view>
 
-#include "cmdline/command.hpp"
-#include "cmdline/definition.hpp"
-#include "cmdline/error.hpp"
-#include "cmdline/matches.hpp"
+#include "vorn/cmdline/command.hpp"
+#include "vorn/cmdline/definition.hpp"
+#include "vorn/cmdline/error.hpp"
+#include "vorn/cmdline/matches.hpp"
 #include "vorn/export.hpp"
 #include "vorn/model.hpp"
 

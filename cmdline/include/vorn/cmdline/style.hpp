@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/export.hpp"
+#include "vorn/cmdline/export.hpp"
 
 namespace cmdline {
 
@@ -35,12 +35,12 @@ using StyledText = std::vector<Span>;
 
 // Appends `text` in `style`, joining it to the last span when that has the
 // same style. Empty text adds nothing.
-CMDLINE_API void append(StyledText& out, Style style, std::string_view text);
+VORN_CMDLINE_API void append(StyledText& out, Style style, std::string_view text);
 
 // Appends all of `text`, joining spans of the same style.
-CMDLINE_API void append(StyledText& out, const StyledText& text);
+VORN_CMDLINE_API void append(StyledText& out, const StyledText& text);
 
 // The text without its styles.
-CMDLINE_API std::string plain_text(const StyledText& text);
+VORN_CMDLINE_API std::string plain_text(const StyledText& text);
 
 }  // namespace cmdline

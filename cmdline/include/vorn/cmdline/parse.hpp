@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "cmdline/command.hpp"
-#include "cmdline/error.hpp"
-#include "cmdline/export.hpp"
-#include "cmdline/matches.hpp"
+#include "vorn/cmdline/command.hpp"
+#include "vorn/cmdline/error.hpp"
+#include "vorn/cmdline/export.hpp"
+#include "vorn/cmdline/matches.hpp"
 
 namespace cmdline {
 
@@ -19,7 +19,7 @@ namespace cmdline {
 // `root`. Returns the Matches tree, whose ids and names view `root`, or the
 // first error met, rendered against the command being parsed when it arose.
 // Help and version requests and help-on-empty are errors too. Never prints.
-CMDLINE_API std::expected<Matches, ParseError> parse(
+VORN_CMDLINE_API std::expected<Matches, ParseError> parse(
     const Command& root, std::span<const std::string> args,
     std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
@@ -40,7 +40,7 @@ inline constexpr PathStyle native_path_style = PathStyle::Posix;
 // is valid UTF-8 and has one whose code points are all printable (see
 // is_printable), else `fallback`. In the Windows style a final ".exe", in any
 // case, is left out.
-CMDLINE_API std::string_view program_name(std::string_view argv0, std::string_view fallback,
+VORN_CMDLINE_API std::string_view program_name(std::string_view argv0, std::string_view fallback,
                                           PathStyle style = native_path_style);
 
 }  // namespace cmdline

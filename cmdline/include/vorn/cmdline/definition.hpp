@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "cmdline/command.hpp"
+#include "vorn/cmdline/command.hpp"
 
 namespace cmdline {
 

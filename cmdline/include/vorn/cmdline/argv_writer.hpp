@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/command.hpp"
-#include "cmdline/error.hpp"
-#include "cmdline/export.hpp"
+#include "vorn/cmdline/command.hpp"
+#include "vorn/cmdline/error.hpp"
+#include "vorn/cmdline/export.hpp"
 
 namespace cmdline {
 
@@ -20,7 +20,7 @@ namespace cmdline {
 // switch without a long name), so that a value beginning with '-' stays a
 // value; its positionals follow in their order, after a `--` when one of them
 // would otherwise read as a switch or a subcommand name.
-class CMDLINE_API ArgvWriter {
+class VORN_CMDLINE_API ArgvWriter {
  public:
   // Starts the vector with argument zero `program`, at the command `root`,
   // which must outlive the writer.

@@ -5,16 +5,16 @@
 #include <span>
 #include <string_view>
 
-#include "cmdline/export.hpp"
+#include "vorn/cmdline/export.hpp"
 
 namespace cmdline {
 
 // Jaro similarity of two byte strings, from 0 (nothing shared) to 1 (equal).
-CMDLINE_API double jaro_similarity(std::string_view a, std::string_view b);
+VORN_CMDLINE_API double jaro_similarity(std::string_view a, std::string_view b);
 
 // The candidate most similar to `word`, if its similarity is at least 0.7.
 // Ties go to the earlier candidate.
-CMDLINE_API std::optional<std::string_view> closest_name(std::string_view word,
+VORN_CMDLINE_API std::optional<std::string_view> closest_name(std::string_view word,
                                              std::span<const std::string_view> candidates);
 
 }  // namespace cmdline

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cmdline/command.hpp"
-#include "cmdline/export.hpp"
+#include "vorn/cmdline/command.hpp"
+#include "vorn/cmdline/export.hpp"
 
 namespace cmdline {
 
@@ -18,6 +18,6 @@ namespace cmdline {
 // not the last positional, a required positional after an optional one,
 // groups naming unknown ids, and defaults that are ignored or that their type
 // refuses.
-CMDLINE_API std::vector<std::string> check_definition(const Command& root);
+VORN_CMDLINE_API std::vector<std::string> check_definition(const Command& root);
 
 }  // namespace cmdline

@@ -19,7 +19,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "cmdline/export.hpp"
+#include "vorn/cmdline/export.hpp"
 
 namespace cmdline {
 
@@ -249,7 +249,7 @@ struct ArgGroup {
 // on the command line but never shown. A Command is a small value that refers
 // to its Arena: copies share the (immutable) lists, and adding to one copy
 // never changes another.
-class CMDLINE_API Command {
+class VORN_CMDLINE_API Command {
  public:
   Command(std::string_view name, Arena& arena)
       : arena_(&arena), hidden_(false), help_when_empty_(false), subcommand_required_(false) {

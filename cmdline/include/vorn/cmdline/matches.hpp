@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "cmdline/command.hpp"
-#include "cmdline/export.hpp"
+#include "vorn/cmdline/command.hpp"
+#include "vorn/cmdline/export.hpp"
 
 namespace cmdline {
 
@@ -25,7 +25,7 @@ using Value = std::variant<bool, std::string, std::uint64_t, std::uint32_t, std:
 // of the literals a caller used to build the Matches), so that definition
 // must outlive the Matches. Taking a value moves it out: a Matches is spent by
 // the conversion that reads it.
-class CMDLINE_API Matches {
+class VORN_CMDLINE_API Matches {
  public:
   explicit Matches(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "cmdline/export.hpp"
+#include "vorn/cmdline/export.hpp"
 
 namespace cmdline {
 
@@ -16,9 +16,9 @@ struct CodePoint {
 // Decodes the character starting at `bytes[pos]` (pos < bytes.size()) under
 // strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, no
 // truncated sequence.
-CMDLINE_API CodePoint decode_utf8(std::string_view bytes, std::size_t pos);
+VORN_CMDLINE_API CodePoint decode_utf8(std::string_view bytes, std::size_t pos);
 
 // Whether all of `bytes` is strict UTF-8.
-CMDLINE_API bool is_valid_utf8(std::string_view bytes);
+VORN_CMDLINE_API bool is_valid_utf8(std::string_view bytes);
 
 }  // namespace cmdline

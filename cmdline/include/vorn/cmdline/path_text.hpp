@@ -8,17 +8,17 @@
 #include <string>
 #include <string_view>
 
-#include "cmdline/export.hpp"
+#include "vorn/cmdline/export.hpp"
 
 namespace cmdline {
 
 // The path a word names: on POSIX its bytes as they are; on Windows the word
 // read as UTF-8, none when it is not strict UTF-8.
-CMDLINE_API std::optional<std::filesystem::path> path_from_word(std::string_view word);
+VORN_CMDLINE_API std::optional<std::filesystem::path> path_from_word(std::string_view word);
 
 // The word that names `path`: on POSIX its bytes; on Windows its UTF-16 in
 // UTF-8, which is valid UTF-8 exactly when the path is valid UTF-16 (see
 // utf8_from_utf16). path_from_word reads it back to the same path.
-CMDLINE_API std::string word_from_path(const std::filesystem::path& path);
+VORN_CMDLINE_API std::string word_from_path(const std::filesystem::path& path);
 
 }  // namespace cmdline

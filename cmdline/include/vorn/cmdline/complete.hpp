@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/command.hpp"
-#include "cmdline/export.hpp"
+#include "vorn/cmdline/command.hpp"
+#include "vorn/cmdline/export.hpp"
 
 namespace cmdline {
 
@@ -49,6 +49,6 @@ struct Completion {
 // completes as its type says: a path as a file name, anything else not at all.
 // Nothing is offered after a word the parse refuses. Descriptions view texts
 // of `root`. Pure: reads nothing but its arguments.
-CMDLINE_API Completion complete(const Command& root, std::span<const std::string> words, std::string_view current);
+VORN_CMDLINE_API Completion complete(const Command& root, std::span<const std::string> words, std::string_view current);
 
 }  // namespace cmdline

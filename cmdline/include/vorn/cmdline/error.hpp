@@ -12,10 +12,10 @@
 #include <variant>
 #include <vector>
 
-#include "cmdline/command.hpp"
-#include "cmdline/export.hpp"
-#include "cmdline/help.hpp"
-#include "cmdline/style.hpp"
+#include "vorn/cmdline/command.hpp"
+#include "vorn/cmdline/export.hpp"
+#include "vorn/cmdline/help.hpp"
+#include "vorn/cmdline/style.hpp"
 
 namespace cmdline {
 
@@ -37,7 +37,7 @@ enum class ErrorKind : std::uint8_t {
 };
 
 // The kind's name as spelled in the enum ("ArgumentMissing").
-CMDLINE_API std::string_view to_string(ErrorKind kind);
+VORN_CMDLINE_API std::string_view to_string(ErrorKind kind);
 
 // Why a value's type refused it.
 enum class ValueFault : std::uint8_t {
@@ -133,7 +133,7 @@ using ErrorFacts = std::variant<facts::Message, HelpPage, facts::UnknownWord, fa
                                 facts::UnexpectedValue, facts::Conflict, facts::MissingArguments,
                                 facts::MissingSubcommand, facts::PositionalGap, facts::InvalidValue>;
 
-class CMDLINE_API ParseError {
+class VORN_CMDLINE_API ParseError {
  public:
   // An error that shows `message` as it is given.
   ParseError(ErrorKind kind, std::string message);

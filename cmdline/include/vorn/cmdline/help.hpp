@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/command.hpp"
-#include "cmdline/export.hpp"
-#include "cmdline/style.hpp"
+#include "vorn/cmdline/command.hpp"
+#include "vorn/cmdline/export.hpp"
+#include "vorn/cmdline/style.hpp"
 
 namespace cmdline {
 
@@ -39,11 +39,11 @@ struct HelpPage {
 
 // The name help shows for an argument's value: its value name, or its id in
 // upper case.
-CMDLINE_API std::string value_placeholder(const Arg& arg);
+VORN_CMDLINE_API std::string value_placeholder(const Arg& arg);
 
 // The argument as help lists it: "<ID>", "[MODE]", "[MESSAGE]...", "--all",
 // "-m, --message <MESSAGE>".
-CMDLINE_API std::string argument_label(const Arg& arg);
+VORN_CMDLINE_API std::string argument_label(const Arg& arg);
 
 // A switch the parser gives commands of its own accord, as help lists it.
 struct BuiltInSwitch {
@@ -58,28 +58,28 @@ inline constexpr BuiltInSwitch version_switch{'V', "version", "Print version"};
 
 // The help of `command`, called `command_path` ("vorn live"): about text,
 // usage line, visible subcommands, positionals and options.
-CMDLINE_API HelpPage help_page(const Command& command, std::string_view command_path);
+VORN_CMDLINE_API HelpPage help_page(const Command& command, std::string_view command_path);
 
 // The help of the built-in `help` subcommand of the command called `parent_path`.
-CMDLINE_API HelpPage help_command_page(std::string_view parent_path);
+VORN_CMDLINE_API HelpPage help_command_page(std::string_view parent_path);
 
 // `page` laid out in lines of at most `width` columns, each ending in a
 // newline; 0 means no wrapping. Descriptions wrap under their column, or
 // move to indented lines of their own below the name when the names leave
 // them too little room. Words are never split or changed, whatever the width:
 // a word longer than a line has a line of its own.
-CMDLINE_API StyledText layout_help(const HelpPage& page, std::size_t width);
+VORN_CMDLINE_API StyledText layout_help(const HelpPage& page, std::size_t width);
 
 // The help of `command` as plain text without wrapping. Ends in a newline.
-CMDLINE_API std::string render_help(const Command& command, std::string_view command_path);
+VORN_CMDLINE_API std::string render_help(const Command& command, std::string_view command_path);
 
 // "Usage: <command_path> [OPTIONS] <TARGET> [FROM]" (no newline). A command
 // needs a subcommand, shown as <COMMAND>, when it requires one, or when it
 // shows its help if given nothing and has no arguments of its own.
-CMDLINE_API StyledText usage_line(const Command& command, std::string_view command_path);
-CMDLINE_API std::string render_usage(const Command& command, std::string_view command_path);
+VORN_CMDLINE_API StyledText usage_line(const Command& command, std::string_view command_path);
+VORN_CMDLINE_API std::string render_usage(const Command& command, std::string_view command_path);
 
 // "<name> <version>\n".
-CMDLINE_API std::string render_version(const Command& command);
+VORN_CMDLINE_API std::string render_version(const Command& command);
 
 }  // namespace cmdline

@@ -1,0 +1,17 @@
+// The declarative command-line parser: everything in one include.
+#pragma once
+
+#include "vorn/cmdline/argv_writer.hpp"
+#include "vorn/cmdline/check.hpp"
+#include "vorn/cmdline/command.hpp"
+#include "vorn/cmdline/complete.hpp"
+#include "vorn/cmdline/definition.hpp"
+#include "vorn/cmdline/error.hpp"
+#include "vorn/cmdline/help.hpp"
+#include "vorn/cmdline/matches.hpp"
+#include "vorn/cmdline/parse.hpp"
+#include "vorn/cmdline/path_text.hpp"
+#include "vorn/cmdline/style.hpp"
+#include "vorn/cmdline/suggest.hpp"
+#include "vorn/cmdline/unicode.hpp"
+#include "vorn/cmdline/utf8.hpp"
