@@ -1,10 +1,12 @@
 // The conformance suite of the vorn command line: each case parses one fixed
-// argument vector and checks the typed command it yields, stopping at the
-// first check that fails.
+// argument vector, the row of tests/support/conformance_vectors.hpp named
+// after it, and checks the typed command it yields, stopping at the first
+// check that fails.
 #include <vorn/cli.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <expected>
 #include <iterator>
@@ -18,6 +20,7 @@
 
 #include "case_runner/case_check.hpp"
 #include "case_runner/case_runner.hpp"
+#include "conformance_vectors.hpp"
 
 using namespace vorn::cli;
 
@@ -196,8 +199,26 @@ void PrintTo(const Debug<T>& field, std::ostream* os) {
 
 void PrintTo(NoneValue, std::ostream* os) { *os << "None"; }
 
-void parse_setup() {
-  const Parsed result = parse_command_line({"vorn", "setup", "testid"});
+// The outcome of parsing a conformance vector.
+Parsed parse_vector(const vorn::test::ConformanceRow& row) {
+  return parse_command_line(vorn::test::words_of(row));
+}
+
+// Defines the case `name`. The case parses the conformance vector named after
+// it (a row of the shared table, argument zero "vorn" first) and runs the block
+// that follows on the outcome, `result`. The line it stands on is the case's
+// position in the table at the end of this file.
+#define CONFORMANCE_CASE(name)                                                    \
+  constexpr std::uint32_t name##_line = __LINE__;                                 \
+  void name##_checks(const Parsed& result);                                       \
+  void name() { name##_checks(parse_vector(vorn::test::conformance_row(#name))); } \
+  void name##_checks(const Parsed& result)
+
+// The column in which a case's name starts where CONFORMANCE_CASE defines it
+// at the start of a line.
+constexpr std::uint32_t kNameColumn = sizeof("CONFORMANCE_CASE(");
+
+CONFORMANCE_CASE(parse_setup) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Setup>("Setup"), command);
@@ -206,8 +227,7 @@ void parse_setup() {
   CHECK_EQ(setup.mode, "listen");
 }
 
-void parse_setup_with_mode() {
-  const Parsed result = parse_command_line({"vorn", "setup", "testid", "wait"});
+CONFORMANCE_CASE(parse_setup_with_mode) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Setup>("Setup"), command);
@@ -216,8 +236,7 @@ void parse_setup_with_mode() {
   CHECK_EQ(setup.mode, "wait");
 }
 
-void parse_poll_minimal() {
-  const Parsed result = parse_command_line({"vorn", "poll", "myid"});
+CONFORMANCE_CASE(parse_poll_minimal) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Poll>("Poll"), command);
@@ -230,8 +249,7 @@ void parse_poll_minimal() {
   CHECK_EQ(poll.timeout, 500u);
 }
 
-void parse_poll_all_flags() {
-  const Parsed result = parse_command_line({"vorn", "poll", "myid", "listen", "--setup", "--live", "--psyche"});
+CONFORMANCE_CASE(parse_poll_all_flags) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Poll>("Poll"), command);
@@ -244,8 +262,7 @@ void parse_poll_all_flags() {
   CHECK_EQ(poll.timeout, 500u);
 }
 
-void parse_poll_session_id() {
-  const Parsed result = parse_command_line({"vorn", "poll", "myid", "--session-id", "abc-123-uuid"});
+CONFORMANCE_CASE(parse_poll_session_id) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Poll>("Poll"), command);
@@ -254,8 +271,7 @@ void parse_poll_session_id() {
   CHECK_EQ(parsed(poll.session_id), some("abc-123-uuid"));
 }
 
-void parse_doctor() {
-  const Parsed result = parse_command_line({"vorn", "doctor"});
+CONFORMANCE_CASE(parse_doctor) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Doctor>("Doctor"), command);
@@ -263,8 +279,7 @@ void parse_doctor() {
   CHECK_TRUE(!doctor.fix);
 }
 
-void parse_doctor_fix() {
-  const Parsed result = parse_command_line({"vorn", "doctor", "--fix"});
+CONFORMANCE_CASE(parse_doctor_fix) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Doctor>("Doctor"), command);
@@ -272,8 +287,7 @@ void parse_doctor_fix() {
   CHECK_TRUE(doctor.fix);
 }
 
-void parse_send() {
-  const Parsed result = parse_command_line({"vorn", "send", "target", "from"});
+CONFORMANCE_CASE(parse_send) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Send>("Send"), command);
@@ -284,8 +298,7 @@ void parse_send() {
   CHECK_TRUE(!send.deferred);
 }
 
-void parse_send_without_from() {
-  const Parsed result = parse_command_line({"vorn", "send", "target"});
+CONFORMANCE_CASE(parse_send_without_from) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Send>("Send"), command);
@@ -296,8 +309,7 @@ void parse_send_without_from() {
   CHECK_TRUE(!send.deferred);
 }
 
-void parse_send_with_reply_to() {
-  const Parsed result = parse_command_line({"vorn", "send", "target", "--reply-to", "myid"});
+CONFORMANCE_CASE(parse_send_with_reply_to) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Send>("Send with --reply-to"), command);
@@ -308,8 +320,7 @@ void parse_send_with_reply_to() {
   CHECK_TRUE(!send.deferred);
 }
 
-void parse_send_deferred() {
-  const Parsed result = parse_command_line({"vorn", "send", "target", "from", "--deferred"});
+CONFORMANCE_CASE(parse_send_deferred) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Send>("Send with --deferred"), command);
@@ -320,8 +331,7 @@ void parse_send_deferred() {
   CHECK_TRUE(send.deferred);
 }
 
-void parse_deliver_alias() {
-  const Parsed result = parse_command_line({"vorn", "deliver", "target", "from"});
+CONFORMANCE_CASE(parse_deliver_alias) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Send>("Send (via deliver alias)"), command);
@@ -332,8 +342,7 @@ void parse_deliver_alias() {
   CHECK_TRUE(!send.deferred);
 }
 
-void parse_ring() {
-  const Parsed result = parse_command_line({"vorn", "ring", "target", "from"});
+CONFORMANCE_CASE(parse_ring) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Ring>("Ring"), command);
@@ -342,8 +351,7 @@ void parse_ring() {
   CHECK_EQ(parsed(ring.from), some("from"));
 }
 
-void parse_ring_without_from() {
-  const Parsed result = parse_command_line({"vorn", "ring", "target"});
+CONFORMANCE_CASE(parse_ring_without_from) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Ring>("Ring"), command);
@@ -352,8 +360,7 @@ void parse_ring_without_from() {
   CHECK_EQ(parsed(ring.from), none);
 }
 
-void parse_ask_alias() {
-  const Parsed result = parse_command_line({"vorn", "ask", "target", "from"});
+CONFORMANCE_CASE(parse_ask_alias) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Ring>("Ring (via ask alias)"), command);
@@ -362,8 +369,7 @@ void parse_ask_alias() {
   CHECK_EQ(parsed(ring.from), some("from"));
 }
 
-void parse_reply_deprecated() {
-  const Parsed result = parse_command_line({"vorn", "reply", "sender", "myid"});
+CONFORMANCE_CASE(parse_reply_deprecated) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Reply>("Reply (deprecated)"), command);
@@ -372,15 +378,13 @@ void parse_reply_deprecated() {
   CHECK_EQ(parsed(reply.my_id), some("myid"));
 }
 
-void parse_list() {
-  const Parsed result = parse_command_line({"vorn", "list"});
+CONFORMANCE_CASE(parse_list) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_TRUE(is_list_not_online(command));
 }
 
-void parse_stop_id() {
-  const Parsed result = parse_command_line({"vorn", "stop", "myid"});
+CONFORMANCE_CASE(parse_stop_id) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Stop>("Stop"), command);
@@ -389,8 +393,7 @@ void parse_stop_id() {
   CHECK_TRUE(!stop.all);
 }
 
-void parse_stop_all() {
-  const Parsed result = parse_command_line({"vorn", "stop", "--all"});
+CONFORMANCE_CASE(parse_stop_all) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Stop>("Stop"), command);
@@ -399,8 +402,7 @@ void parse_stop_all() {
   CHECK_TRUE(stop.all);
 }
 
-void parse_cleanup_session() {
-  const Parsed result = parse_command_line({"vorn", "cleanup-session"});
+CONFORMANCE_CASE(parse_cleanup_session) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<CleanupSession>("CleanupSession"), command);
@@ -408,8 +410,7 @@ void parse_cleanup_session() {
   CHECK_EQ(parsed(cleanup.session_id), none);
 }
 
-void parse_cleanup_session_with_id() {
-  const Parsed result = parse_command_line({"vorn", "cleanup-session", "sess123"});
+CONFORMANCE_CASE(parse_cleanup_session_with_id) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<CleanupSession>("CleanupSession"), command);
@@ -417,15 +418,13 @@ void parse_cleanup_session_with_id() {
   CHECK_EQ(parsed(cleanup.session_id), some("sess123"));
 }
 
-void parse_gsd_setup() {
-  const Parsed result = parse_command_line({"vorn", "gsd-setup"});
+CONFORMANCE_CASE(parse_gsd_setup) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_TRUE(is_gsd_setup(command));
 }
 
-void parse_reboot() {
-  const Parsed result = parse_command_line({"vorn", "reboot", "myid"});
+CONFORMANCE_CASE(parse_reboot) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Reboot>("Reboot"), command);
@@ -433,8 +432,7 @@ void parse_reboot() {
   CHECK_EQ(parsed(reboot.id), some("myid"));
 }
 
-void parse_reboot_without_id() {
-  const Parsed result = parse_command_line({"vorn", "reboot"});
+CONFORMANCE_CASE(parse_reboot_without_id) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Reboot>("Reboot"), command);
@@ -442,8 +440,7 @@ void parse_reboot_without_id() {
   CHECK_EQ(parsed(reboot.id), none);
 }
 
-void parse_stash() {
-  const Parsed result = parse_command_line({"vorn", "stash", "myid"});
+CONFORMANCE_CASE(parse_stash) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Stash>("Stash"), command);
@@ -452,8 +449,7 @@ void parse_stash() {
   CHECK_EQ(parsed(stash.has_psyche), none);
 }
 
-void parse_stash_with_psyche() {
-  const Parsed result = parse_command_line({"vorn", "stash", "myid", "has_psyche"});
+CONFORMANCE_CASE(parse_stash_with_psyche) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<Stash>("Stash"), command);
@@ -462,15 +458,13 @@ void parse_stash_with_psyche() {
   CHECK_EQ(parsed(stash.has_psyche), some("has_psyche"));
 }
 
-void parse_session_resume() {
-  const Parsed result = parse_command_line({"vorn", "session-resume"});
+CONFORMANCE_CASE(parse_session_resume) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_TRUE(is_session_resume(command));
 }
 
-void parse_live_start() {
-  const Parsed result = parse_command_line({"vorn", "live", "start", "waffle"});
+CONFORMANCE_CASE(parse_live_start) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::Start>("Live Start"), command);
@@ -479,8 +473,7 @@ void parse_live_start() {
   CHECK_EQ(parsed(start.period), none);
 }
 
-void parse_live_start_period() {
-  const Parsed result = parse_command_line({"vorn", "live", "start", "waffle", "--period", "600"});
+CONFORMANCE_CASE(parse_live_start_period) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::Start>("Live Start"), command);
@@ -489,8 +482,7 @@ void parse_live_start_period() {
   CHECK_EQ(parsed(start.period), some(600));
 }
 
-void parse_live_stop() {
-  const Parsed result = parse_command_line({"vorn", "live", "stop", "myid"});
+CONFORMANCE_CASE(parse_live_stop) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::Stop>("Live Stop"), command);
@@ -499,8 +491,7 @@ void parse_live_stop() {
   CHECK_TRUE(!stop.all);
 }
 
-void parse_live_stop_all() {
-  const Parsed result = parse_command_line({"vorn", "live", "stop", "--all"});
+CONFORMANCE_CASE(parse_live_stop_all) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::Stop>("Live Stop"), command);
@@ -509,15 +500,13 @@ void parse_live_stop_all() {
   CHECK_TRUE(stop.all);
 }
 
-void parse_live_list() {
-  const Parsed result = parse_command_line({"vorn", "live", "list"});
+CONFORMANCE_CASE(parse_live_list) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::List>("Live List"), command);
 }
 
-void parse_live_commune() {
-  const Parsed result = parse_command_line({"vorn", "live", "commune", "selfid"});
+CONFORMANCE_CASE(parse_live_commune) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::Commune>("Live Commune"), command);
@@ -525,8 +514,7 @@ void parse_live_commune() {
   CHECK_EQ(parsed(commune.self_id), some("selfid"));
 }
 
-void parse_live_commune_no_id() {
-  const Parsed result = parse_command_line({"vorn", "live", "commune"});
+CONFORMANCE_CASE(parse_live_commune_no_id) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::Commune>("Live Commune"), command);
@@ -534,8 +522,7 @@ void parse_live_commune_no_id() {
   CHECK_EQ(parsed(commune.self_id), none);
 }
 
-void parse_live_amend_signoff() {
-  const Parsed result = parse_command_line({"vorn", "live", "amend-signoff", "quill", "extra", "work", "done"});
+CONFORMANCE_CASE(parse_live_amend_signoff) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::AmendSignoff>("Live AmendSignoff"), command);
@@ -544,8 +531,7 @@ void parse_live_amend_signoff() {
   CHECK_EQ(parsed(amend.message), list_of("extra", "work", "done"));
 }
 
-void parse_live_pulse_wait() {
-  const Parsed result = parse_command_line({"vorn", "live", "pulse-wait", "120"});
+CONFORMANCE_CASE(parse_live_pulse_wait) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::PulseWait>("Live PulseWait"), command);
@@ -553,15 +539,13 @@ void parse_live_pulse_wait() {
   CHECK_EQ(pulse_wait.seconds, 120u);
 }
 
-void parse_live_list_psyches() {
-  const Parsed result = parse_command_line({"vorn", "live", "list-psyches"});
+CONFORMANCE_CASE(parse_live_list_psyches) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::ListPsyches>("Live ListPsyches"), command);
 }
 
-void parse_live_context_save() {
-  const Parsed result = parse_command_line({"vorn", "live", "context-save", "selfid", "summary", "text"});
+CONFORMANCE_CASE(parse_live_context_save) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::ContextSave>("Live ContextSave"), command);
@@ -570,8 +554,7 @@ void parse_live_context_save() {
   CHECK_EQ(parsed(save.summary), list_of("summary", "text"));
 }
 
-void parse_live_psyche_download() {
-  const Parsed result = parse_command_line({"vorn", "live", "psyche-download", "selfid"});
+CONFORMANCE_CASE(parse_live_psyche_download) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::PsycheDownload>("Live PsycheDownload"), command);
@@ -579,8 +562,7 @@ void parse_live_psyche_download() {
   CHECK_EQ(parsed(download.self_id), some("selfid"));
 }
 
-void parse_live_clear_psyche() {
-  const Parsed result = parse_command_line({"vorn", "live", "clear-psyche", "selfid"});
+CONFORMANCE_CASE(parse_live_clear_psyche) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::ClearPsyche>("Live ClearPsyche"), command);
@@ -588,8 +570,7 @@ void parse_live_clear_psyche() {
   CHECK_EQ(parsed(clear.self_id), some("selfid"));
 }
 
-void parse_live_revive() {
-  const Parsed result = parse_command_line({"vorn", "live", "revive", "myid"});
+CONFORMANCE_CASE(parse_live_revive) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::Revive>("Live Revive"), command);
@@ -598,8 +579,7 @@ void parse_live_revive() {
   CHECK_EQ(parsed(revive.period), none);
 }
 
-void parse_live_revive_period() {
-  const Parsed result = parse_command_line({"vorn", "live", "revive", "myid", "--period", "300"});
+CONFORMANCE_CASE(parse_live_revive_period) {
   CHECK_PRED(has_command, result);
   const Commands& command = *result->command;
   CHECK_PRED(is_variant<live::Revive>("Live Revive"), command);
@@ -608,75 +588,79 @@ void parse_live_revive_period() {
   CHECK_EQ(parsed(revive.period), some(300));
 }
 
-void reject_unknown_subcommand() {
-  const Parsed result = parse_command_line({"vorn", "foobar"});
+CONFORMANCE_CASE(reject_unknown_subcommand) {
   CHECK_PRED(is_refused("unknown subcommand 'foobar'"), result);
 }
 
 }  // namespace
 
 // The cases sorted by name, as the runner hands them to GoogleTest. Each row
-// takes the case's name and body from one identifier, at the line where
-// `void <name>() {` defines it, so its name starts in column 6.
-#define CLI_PARSE_CASE(line, name)                                                           \
-  case_runner::CaseDescriptor {                                                              \
-    #name, "tests/cli_parse.cpp", line, 6, line, 6 + sizeof(#name) - 1, false, std::nullopt, \
-        false, case_runner::CaseKind::Integration, &name                                     \
+// takes the case's name, position and body from one identifier.
+#define CASE_ROW(name)                                                                             \
+  case_runner::CaseDescriptor {                                                                   \
+    #name, "tests/cli_parse.cpp", name##_line, kNameColumn, name##_line, kNameColumn + sizeof(#name) - 1, \
+        false, std::nullopt, false, case_runner::CaseKind::Integration, &name                      \
   }
 
-// External so that the table check can read it from a build without main().
-extern constexpr case_runner::CaseDescriptor kCases[] = {
-    CLI_PARSE_CASE(355, parse_ask_alias),
-    CLI_PARSE_CASE(402, parse_cleanup_session),
-    CLI_PARSE_CASE(411, parse_cleanup_session_with_id),
-    CLI_PARSE_CASE(323, parse_deliver_alias),
-    CLI_PARSE_CASE(257, parse_doctor),
-    CLI_PARSE_CASE(266, parse_doctor_fix),
-    CLI_PARSE_CASE(420, parse_gsd_setup),
-    CLI_PARSE_CASE(375, parse_list),
-    CLI_PARSE_CASE(537, parse_live_amend_signoff),
-    CLI_PARSE_CASE(582, parse_live_clear_psyche),
-    CLI_PARSE_CASE(519, parse_live_commune),
-    CLI_PARSE_CASE(528, parse_live_commune_no_id),
-    CLI_PARSE_CASE(563, parse_live_context_save),
-    CLI_PARSE_CASE(512, parse_live_list),
-    CLI_PARSE_CASE(556, parse_live_list_psyches),
-    CLI_PARSE_CASE(573, parse_live_psyche_download),
-    CLI_PARSE_CASE(547, parse_live_pulse_wait),
-    CLI_PARSE_CASE(591, parse_live_revive),
-    CLI_PARSE_CASE(601, parse_live_revive_period),
-    CLI_PARSE_CASE(472, parse_live_start),
-    CLI_PARSE_CASE(482, parse_live_start_period),
-    CLI_PARSE_CASE(492, parse_live_stop),
-    CLI_PARSE_CASE(502, parse_live_stop_all),
-    CLI_PARSE_CASE(233, parse_poll_all_flags),
-    CLI_PARSE_CASE(219, parse_poll_minimal),
-    CLI_PARSE_CASE(247, parse_poll_session_id),
-    CLI_PARSE_CASE(427, parse_reboot),
-    CLI_PARSE_CASE(436, parse_reboot_without_id),
-    CLI_PARSE_CASE(365, parse_reply_deprecated),
-    CLI_PARSE_CASE(335, parse_ring),
-    CLI_PARSE_CASE(345, parse_ring_without_from),
-    CLI_PARSE_CASE(275, parse_send),
-    CLI_PARSE_CASE(311, parse_send_deferred),
-    CLI_PARSE_CASE(299, parse_send_with_reply_to),
-    CLI_PARSE_CASE(287, parse_send_without_from),
-    CLI_PARSE_CASE(465, parse_session_resume),
-    CLI_PARSE_CASE(199, parse_setup),
-    CLI_PARSE_CASE(209, parse_setup_with_mode),
-    CLI_PARSE_CASE(445, parse_stash),
-    CLI_PARSE_CASE(455, parse_stash_with_psyche),
-    CLI_PARSE_CASE(392, parse_stop_all),
-    CLI_PARSE_CASE(382, parse_stop_id),
-    CLI_PARSE_CASE(611, reject_unknown_subcommand),
+constexpr case_runner::CaseDescriptor kCases[] = {
+    CASE_ROW(parse_ask_alias),
+    CASE_ROW(parse_cleanup_session),
+    CASE_ROW(parse_cleanup_session_with_id),
+    CASE_ROW(parse_deliver_alias),
+    CASE_ROW(parse_doctor),
+    CASE_ROW(parse_doctor_fix),
+    CASE_ROW(parse_gsd_setup),
+    CASE_ROW(parse_list),
+    CASE_ROW(parse_live_amend_signoff),
+    CASE_ROW(parse_live_clear_psyche),
+    CASE_ROW(parse_live_commune),
+    CASE_ROW(parse_live_commune_no_id),
+    CASE_ROW(parse_live_context_save),
+    CASE_ROW(parse_live_list),
+    CASE_ROW(parse_live_list_psyches),
+    CASE_ROW(parse_live_psyche_download),
+    CASE_ROW(parse_live_pulse_wait),
+    CASE_ROW(parse_live_revive),
+    CASE_ROW(parse_live_revive_period),
+    CASE_ROW(parse_live_start),
+    CASE_ROW(parse_live_start_period),
+    CASE_ROW(parse_live_stop),
+    CASE_ROW(parse_live_stop_all),
+    CASE_ROW(parse_poll_all_flags),
+    CASE_ROW(parse_poll_minimal),
+    CASE_ROW(parse_poll_session_id),
+    CASE_ROW(parse_reboot),
+    CASE_ROW(parse_reboot_without_id),
+    CASE_ROW(parse_reply_deprecated),
+    CASE_ROW(parse_ring),
+    CASE_ROW(parse_ring_without_from),
+    CASE_ROW(parse_send),
+    CASE_ROW(parse_send_deferred),
+    CASE_ROW(parse_send_with_reply_to),
+    CASE_ROW(parse_send_without_from),
+    CASE_ROW(parse_session_resume),
+    CASE_ROW(parse_setup),
+    CASE_ROW(parse_setup_with_mode),
+    CASE_ROW(parse_stash),
+    CASE_ROW(parse_stash_with_psyche),
+    CASE_ROW(parse_stop_all),
+    CASE_ROW(parse_stop_id),
+    CASE_ROW(reject_unknown_subcommand),
 };
-extern constexpr std::size_t kCaseCount = std::size(kCases);
 
-#undef CLI_PARSE_CASE
+#undef CASE_ROW
+#undef CONFORMANCE_CASE
+
+// Every vector of the shared table has its case here. (Each case finds its own
+// vector as it compiles, and a case left out of the table is an unused function.)
+constexpr bool every_vector_has_its_case() {
+  return std::ranges::all_of(vorn::test::rows::conformance, [](const vorn::test::ConformanceRow& row) {
+    return std::ranges::any_of(kCases, [&](const case_runner::CaseDescriptor& c) { return c.name == row.name; });
+  });
+}
+static_assert(every_vector_has_its_case(), "every conformance vector needs its case");
 
 static_assert(case_runner::is_sorted_by_name(kCases), "the runner expects the cases sorted by name");
 static_assert(case_runner::has_unique_names(kCases), "every case needs a name of its own");
 
-#ifndef CLI_PARSE_WITHOUT_MAIN
 int main(int argc, char** argv) { return case_runner::run_cases(kCases, std::size(kCases), argc, argv); }
-#endif
