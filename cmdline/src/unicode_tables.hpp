@@ -13,7 +13,7 @@ struct CodePointRange {
   char32_t last;
 };
 
-// The Unicode version the tables were generated from, e.g. "15.0.0".
+// The Unicode version the tables were generated from, e.g. "16.0".
 extern const std::string_view unicode_tables_version;
 // Sorted, disjoint and not adjacent: code points that are not printable.
 extern const std::span<const CodePointRange> not_printable;

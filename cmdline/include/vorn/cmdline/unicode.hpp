@@ -29,7 +29,7 @@ VORN_CMDLINE_API bool is_wide(char32_t c);
 // text; control characters are not given a width of their own.
 VORN_CMDLINE_API std::size_t display_width(std::string_view text);
 
-// The version of the Unicode Character Database the two rules follow, e.g. "15.0.0".
+// The version of the Unicode Character Database the two rules follow, e.g. "16.0".
 VORN_CMDLINE_API std::string_view unicode_version();
 
 }  // namespace cmdline
