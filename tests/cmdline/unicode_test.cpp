@@ -16,5 +16,13 @@ TEST(Unicode, ValuesBeyondTheLastCodePointAreNeitherPrintableNorExtending) {
   }
 }
 
+// A face assigned in Unicode 16.0: shown as itself, in two columns, like the
+// emoji before it.
+TEST(Unicode, RecentEmojiArePrintableAndWide) {
+  EXPECT_TRUE(is_printable(U'\U0001FAE9'));
+  EXPECT_TRUE(is_wide(U'\U0001FAE9'));
+  EXPECT_EQ(display_width("\U0001FAE9"), 2u);
+}
+
 }  // namespace
 }  // namespace cmdline::test

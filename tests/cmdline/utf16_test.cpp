@@ -24,6 +24,7 @@ constexpr Pair valid[] = {
     {u"h\u00e9llo", "h\xC3\xA9llo"},                    // two bytes
     {u"\u20ac\u2014", "\xE2\x82\xAC\xE2\x80\x94"},      // three bytes
     {u"a\U0001F600b", "a\xF0\x9F\x98\x80" "b"},          // a surrogate pair, four bytes
+    {u"\U00010000", "\xF0\x90\x80\x80"},                // the first code point past U+FFFF: D800 DC00
     {u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},                // the last code point
     {u"\uFFFF\u0000"sv, "\xEF\xBF\xBF\0"sv},
 };

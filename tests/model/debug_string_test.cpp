@@ -165,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "line and paragraph separators"},
         EscapeCase{"\U0001f600", "\U0001f600", "\U0001f600",
                    "an emoji is printable"},
+        EscapeCase{"\U0001fae9", "\U0001fae9", "\U0001fae9",
+                   "a face assigned in Unicode 16.0 is printable"},
         EscapeCase{"\U0001f469\u200d\U0001f4bb", "\U0001f469\\u{200d}\U0001f4bb", "\U0001f469\\u{200D}\U0001f4bb",
                    "in a ZWJ sequence only the joiner (a format character) is escaped"},
         EscapeCase{"\u2764\ufe0f", "\u2764\\u{fe0f}", "\u2764\ufe0f",
