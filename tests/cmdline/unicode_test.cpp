@@ -1,5 +1,6 @@
-// The printability rule at its edges; every code point is compared with ICU in
-// unicode_icu_test.cpp, and through the rendering and messages in the model tests.
+// The printability rule at its edges; every code point that ICU and the tables
+// both assign is compared with ICU in unicode_icu_test.cpp, and the rule is
+// checked through the rendering and messages in the model tests.
 #include <gtest/gtest.h>
 
 #include "vorn/cmdline/unicode.hpp"
