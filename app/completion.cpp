@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bash_words.hpp"
+#include "completion_scripts.hpp"
 #include "vorn/cmdline/complete.hpp"
 #include "vorn/grammar.hpp"
 
@@ -24,6 +25,22 @@ std::optional<Shell> shell_named(std::string_view name) {
   if (name == "zsh") return Shell::Zsh;
   if (name == "fish") return Shell::Fish;
   return std::nullopt;
+}
+
+std::string_view script_for(Shell shell) {
+  switch (shell) {
+    case Shell::Bash:
+      return scripts::bash;
+    case Shell::Zsh:
+      return scripts::zsh;
+    case Shell::Fish:
+      return scripts::fish;
+  }
+  return {};
+}
+
+std::string unknown_shell(std::string_view shell) {
+  return "VORN_COMPLETE must be bash, zsh or fish, not '" + std::string(shell) + "'";
 }
 
 // The words before the cursor and the word at it, and how much of that word
@@ -68,15 +85,8 @@ std::string offered_word(Shell shell, const cmdline::Candidate& candidate) {
   switch (shell) {
     case Shell::Bash:
       return std::string(text);
-    case Shell::Zsh: {
-      std::string out;
-      for (char c : text) {
-        if (c == ':' || c == '\\') out += '\\';
-        out += c;
-      }
-      if (!candidate.description.empty()) out += ':' + one_line(candidate.description);
-      return out;
-    }
+    case Shell::Zsh:
+      return zsh_item(text, candidate.description);
     case Shell::Fish:
       if (candidate.description.empty()) return std::string(text);
       return std::string(text) + '\t' + one_line(candidate.description);
@@ -106,18 +116,46 @@ std::string answer(Shell shell, const Request& request) {
 
 }  // namespace
 
+std::string zsh_item(std::string_view word, std::string_view description) {
+  std::string out;
+  for (char c : word) {
+    if (c == ':' || c == '\\') out += '\\';
+    out += c;
+  }
+  if (!description.empty()) out += ':' + one_line(description);
+  return out;
+}
+
 std::expected<std::string, std::string> completion_answer(std::string_view shell, std::span<const std::string> args) {
   const std::optional<Shell> known = shell_named(shell);
-  if (!known) return std::unexpected("VORN_COMPLETE must be bash, zsh or fish, not '" + std::string(shell) + "'");
+  if (!known) return std::unexpected(unknown_shell(shell));
   return answer(*known, *known == Shell::Bash ? bash_request(args) : words_request(args));
+}
+
+std::expected<std::string_view, std::string> completion_script(std::string_view shell) {
+  const std::optional<Shell> known = shell_named(shell);
+  if (!known) return std::unexpected(unknown_shell(shell));
+  return script_for(*known);
 }
 
 std::optional<int> answer_completion_request(std::span<const std::string> args) {
   const char* shell = std::getenv("VORN_COMPLETE");
-  if (shell == nullptr || args.size() < 2 || args[1] != completion_marker) return std::nullopt;
-  std::vector<std::string> request(args.begin(), args.end());
-  request.erase(request.begin() + 1);
-  const auto text = completion_answer(shell, request);
+  if (shell == nullptr) return std::nullopt;
+  std::expected<std::string, std::string> text;
+  if (args.size() == 1) {
+    const auto script = completion_script(shell);
+    if (script) {
+      text = std::string(*script);
+    } else {
+      text = std::unexpected(script.error());
+    }
+  } else if (args[1] == completion_marker) {
+    std::vector<std::string> request(args.begin(), args.end());
+    request.erase(request.begin() + 1);
+    text = completion_answer(shell, request);
+  } else {
+    return std::nullopt;
+  }
   if (!text) {
     std::fprintf(stderr, "error: %s\n", text.error().c_str());
     return status_usage;

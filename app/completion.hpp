@@ -33,15 +33,26 @@ namespace vorn::app {
 inline constexpr std::string_view completion_marker = "--complete-request";
 
 // When VORN_COMPLETE is set and `args` (argument zero first) starts with the
-// marker, answers the request on standard output and returns the exit
-// status: 0, or 2 with an error on standard error when VORN_COMPLETE names no
-// shell known here, or 1 when the answer cannot be written. None otherwise:
-// the command line is parsed as usual.
+// marker, answers the request on standard output; when it is set and `args`
+// holds argument zero alone, prints that shell's completion script, which
+// sets completion up when sourced (`source <(VORN_COMPLETE=bash vorn)`).
+// Returns the exit status: 0, or 2 with an error on standard error when
+// VORN_COMPLETE names no shell known here, or 1 when the output cannot be
+// written. None otherwise: the command line is parsed as usual.
 std::optional<int> answer_completion_request(std::span<const std::string> args);
 
 // The answer to the request in `args` (argument zero first, the marker left
 // out) for `shell` ("bash", "zsh" or "fish"), or the error message when
 // `shell` is none of them.
 std::expected<std::string, std::string> completion_answer(std::string_view shell, std::span<const std::string> args);
+
+// The line of a zsh answer that offers `word`: "word:description" as
+// _describe reads it, with ':' and '\' in the word escaped by a backslash
+// and the description on one line (no description: the word alone).
+std::string zsh_item(std::string_view word, std::string_view description);
+
+// The completion script of `shell` ("bash", "zsh" or "fish"), or the error
+// message when `shell` is none of them.
+std::expected<std::string_view, std::string> completion_script(std::string_view shell);
 
 }  // namespace vorn::app

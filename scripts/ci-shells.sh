@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs Debian's zsh, fish and tmux, then runs vorn's completion in each
-# shell for real (tests/app/completion_*_test.sh) against the build of the
-# README's test command. The tests skip on a machine without these shells;
+# Installs Debian's zsh, fish, tmux and bash-completion (the bash at the
+# prompt sets vorn's completion up after it), then runs vorn's completion in
+# each shell for real (tests/app/completion_*_test.sh) against the build of
+# the README's test command. The tests skip on a machine without these shells;
 # here a skip fails the stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
-apt-get install -y zsh fish tmux
+apt-get install -y zsh fish tmux bash-completion
 
 status=0
 for shell in bash zsh fish bash_interactive; do

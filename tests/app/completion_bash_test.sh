@@ -12,7 +12,8 @@ source "$scripts/vorn.bash" || { echo "FAILED: cannot source $scripts/vorn.bash"
 [[ $(complete -p vorn) == "complete -F _vorn vorn" ]] || { echo "FAILED: _vorn is not registered for vorn"; exit 1; }
 
 dir=$(mktemp -d) || exit 1
-trap 'rm -rf "$dir"' EXIT
+said=$(mktemp) || exit 1
+trap 'rm -rf "$dir" "$said"' EXIT
 cd "$dir" || exit 1
 mkdir 'a dir'
 touch notes.txt 'my file.txt'
@@ -21,8 +22,9 @@ failures=0
 
 # expect LINE [WORD] -- OFFERS...: completing LINE, with the cursor at its end
 # (or at COMP_POINT=N given as CURSOR=N before LINE), offers exactly OFFERS in
-# any order. WORD is what bash hands the function as the word to replace; by
-# default the text after the line's last blank, '=' or ':'.
+# any order, and says nothing. WORD is what bash hands the function as the
+# word to replace; by default the text after the line's last blank, '=' or
+# ':'. The command's word as typed is LINE's first.
 expect() {
     local point=
     if [[ $1 == CURSOR=* ]]; then point=${1#CURSOR=}; shift; fi
@@ -46,14 +48,15 @@ expect() {
     COMP_LINE=$line
     COMP_POINT=$point
     COMPREPLY=()
-    _vorn vorn "$word" "${COMP_WORDS[COMP_CWORD - 1]}"
+    _vorn "${line%% *}" "$word" "${COMP_WORDS[COMP_CWORD - 1]}" 2>"$said"
     local got want
     got=$(printf '%s\n' "${COMPREPLY[@]}" | sort)
     want=$(printf '%s\n' "$@" | sort)
-    if [[ $got != "$want" ]]; then
+    if [[ $got != "$want" || -s $said ]]; then
         echo "FAILED: '$line' (cursor at $point)"
         echo "  expected: $(paste -sd '|' <<<"$want")"
         echo "  got:      $(paste -sd '|' <<<"$got")"
+        [[ -s $said ]] && echo "  said:     $(<"$said")"
         failures=$((failures + 1))
     fi
 }
@@ -81,6 +84,39 @@ expect 'vorn new-alarm a1 5m --message-file=' -- 'a dir' 'my file.txt' notes.txt
 expect 'vorn new-alarm a1 5m --message-file=no' -- notes.txt
 expect 'vorn new-alarm a1 5m --message-file "my f' 'my f' -- 'my file.txt'
 expect 'vorn new-alarm a1 5m --message-file=my\ f' 'my\ f' -- 'my file.txt'
+
+# Names that must reach vorn unchanged. A name that is a word of its own and
+# starts with '-' comes behind ./ (as -e it would be a switch); readline
+# quotes the rest as it inserts them.
+mkdir awkward
+touch -- awkward/-e 'awkward/a b' "awkward/it's" 'awkward/~x' 'awkward/x=y' 'awkward/a\b'
+cd awkward || exit 1
+expect 'vorn new-alarm a1 5m --message-file ' -- ./-e 'a b' "it's" '~x' 'x=y' 'a\b'
+expect 'vorn new-alarm a1 5m --message-file -' -- ./-e
+expect 'vorn new-alarm a1 5m --message-file=-' -- -e
+expect 'vorn new-alarm a1 5m --message-file a\\' 'a\\' -- 'a\b'
+expect "vorn new-alarm a1 5m --message-file 'it" "it" -- "it's"
+expect 'vorn new-alarm a1 5m --message-file \~' '\~' -- '~x'
+# bash's word starts after '=': what it keeps is taken off.
+expect 'vorn new-alarm a1 5m --message-file x=' -- y
+cd "$dir" || exit 1
+
+# The command as typed: ~/ is expanded before vorn runs, and a vorn that
+# cannot run gives nothing and says nothing.
+mkdir -p home/bin
+ln -s "$(command -v vorn)" home/bin/vorn
+HOME=$dir/home expect '~/bin/vorn li' -- list live list-working
+HOME=$dir/home expect '~/bin/vorn new-alarm a1 5m --message-file ~/b' -- '~/bin'
+expect '/nowhere/vorn li' --
+expect "$dir/notes.txt li" --
+
+# Set up in one line from vorn itself, in a bash that has nothing else.
+# shellcheck disable=SC2016
+got=$(bash --norc --noprofile -c 'source <(VORN_COMPLETE=bash vorn) && complete -p vorn && declare -F _vorn' 2>&1)
+if [[ $got != $'complete -F _vorn vorn\n_vorn' ]]; then
+    echo "FAILED: source <(VORN_COMPLETE=bash vorn) gives: $got"
+    failures=$((failures + 1))
+fi
 
 if ((failures > 0)); then
     echo "$failures bash completion check(s) failed"

@@ -2,7 +2,10 @@
 // each shell gets, and vorn answering when VORN_COMPLETE is set.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bash_words.hpp"
@@ -29,6 +32,7 @@ const BashLine bash_lines[] = {
     {R"(vorn "a \"b\" \$x \q")", {"vorn", R"(a "b" $x \q)"}},
     {R"(vorn a\ b\)", {"vorn", "a b"}},
     {"vorn a\\\nb \\\n", {"vorn", "ab", ""}},
+    {"vorn \"a\\\nb\" \"c\\d\"", {"vorn", "ab", "c\\d"}},
     {R"(vorn --message-file="my fi)", {"vorn", "--message-file=my fi"}},
     {"vorn 'it''s' $HOME ~/x", {"vorn", "its", "$HOME", "~/x"}},
 };
@@ -141,6 +145,27 @@ TEST(CompletionRequest, OnlyTheMarkerWithTheVariableMakesOne) {
   ASSERT_TRUE(refused.has_value());
   EXPECT_EQ(refused->status, 2);
   EXPECT_EQ(refused->out, "");
+}
+
+// With no word after argument zero, vorn prints the script to source: the
+// file of app/completion/ byte for byte.
+TEST(CompletionRequest, NoWordsPrintsTheShellsScript) {
+  for (const auto& [shell, file] : {std::pair{"bash", "vorn.bash"}, {"zsh", "_vorn"}, {"fish", "vorn.fish"}}) {
+    std::ifstream in(std::string(COMPLETION_SCRIPTS_DIR) + "/" + file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    const std::string script{std::istreambuf_iterator<char>(in), {}};
+    const auto outcome = run_program(VORN_EXE, {"vorn"}, vorn::test::StdoutSetup::Pipe,
+                                     {"VORN_COMPLETE=" + std::string(shell)});
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->status, 0) << shell;
+    EXPECT_EQ(outcome->err, "") << shell;
+    EXPECT_EQ(outcome->out, script) << shell;
+  }
+  const auto unknown = run_program(VORN_EXE, {"vorn"}, vorn::test::StdoutSetup::Pipe, {"VORN_COMPLETE=tcsh"});
+  ASSERT_TRUE(unknown.has_value());
+  EXPECT_EQ(unknown->status, 2);
+  EXPECT_EQ(unknown->out, "");
+  EXPECT_EQ(unknown->err, "error: VORN_COMPLETE must be bash, zsh or fish, not 'tcsh'\n");
 }
 
 TEST(CompletionRequest, FailedWriteIsReported) {
