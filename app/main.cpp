@@ -5,7 +5,10 @@
 // help shown for an empty command line and every error go to standard error
 // (status 2). Help and errors are laid out for the stream they go to: its
 // width and, on a terminal, colour (see terminal.hpp). A failed write to
-// standard output ends with status 1.
+// standard output ends with status 1; it is reported on standard error,
+// except when the reader closed its end of the pipe (`vorn ... | head`),
+// which is how a reader says it has seen enough, not an error to show.
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -68,8 +71,10 @@ int main(int argc, char** argv) {
   const Reply reply = reply_to(args);
   const int error = vorn::app::write_all(reply.stream, reply.text);
   if (error != 0 && reply.stream == OutputStream::Out) {
-    vorn::app::write_all(OutputStream::Err,
-                         own_error(std::string("cannot write to standard output: ") + std::strerror(error)));
+    if (error != EPIPE) {
+      vorn::app::write_all(OutputStream::Err,
+                           own_error(std::string("cannot write to standard output: ") + std::strerror(error)));
+    }
     return status_write_failed;
   }
   return reply.status;

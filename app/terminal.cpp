@@ -1,5 +1,6 @@
 #include "terminal.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
@@ -23,27 +24,36 @@ std::optional<std::string> variable(const char* name) {
   return std::string(value);
 }
 
+PresentationEnvironment presentation_environment() {
+  return {variable("COLUMNS"), variable("TERM"), variable("NO_COLOR"), variable("CLICOLOR_FORCE"),
+          variable("CLICOLOR")};
+}
+
 }  // namespace
 
-Presentation choose_presentation(const StreamFacts& stream, const PresentationEnvironment& environment) {
-  Presentation out;
-  if (const auto columns = positive_number(environment.columns)) {
-    out.width = *columns;
-  } else if (stream.is_terminal) {
-    out.width = stream.terminal_width;
-  }
+std::size_t choose_width(const StreamFacts& stream, const PresentationEnvironment& environment) {
+  if (const auto columns = positive_number(environment.columns)) return *columns;
+  if (stream.is_terminal && stream.terminal_width > 0) return std::min(stream.terminal_width, widest_layout);
+  return widest_layout;
+}
 
-  const bool no_color = environment.no_color && !environment.no_color->empty();
-  const bool forced = environment.clicolor_force && *environment.clicolor_force != "0";
-  const bool capable = stream.is_terminal && stream.shows_escapes && environment.term != "dumb";
-  out.colour = !no_color && (forced || capable) ? Colour::On : Colour::Off;
-  return out;
+Colour choose_colour(const StreamFacts& stream, const PresentationEnvironment& environment) {
+  if (environment.no_color && !environment.no_color->empty()) return Colour::Off;
+  if (environment.clicolor_force && *environment.clicolor_force != "0") return Colour::On;
+  if (environment.clicolor == "0") return Colour::Off;
+  if (!stream.is_terminal || !stream.shows_escapes) return Colour::Off;
+  if (environment.term == "dumb") return Colour::Off;
+  const bool term_unknown = !environment.term || environment.term->empty();
+  if (term_unknown && !stream.escapes_known) return Colour::Off;
+  return Colour::On;
+}
+
+Presentation choose_presentation(const StreamFacts& stream, const PresentationEnvironment& environment) {
+  return {choose_width(stream, environment), choose_colour(stream, environment)};
 }
 
 Presentation presentation_for(OutputStream stream) {
-  const PresentationEnvironment environment{variable("COLUMNS"), variable("TERM"), variable("NO_COLOR"),
-                                            variable("CLICOLOR_FORCE")};
-  return choose_presentation(stream_facts(stream), environment);
+  return choose_presentation(stream_facts(stream), presentation_environment());
 }
 
 }  // namespace vorn::app

@@ -19,6 +19,12 @@ struct Presentation {
   Colour colour = Colour::Off;
 };
 
+// The widest lines laid out without being told a width: help and errors that
+// go to a pipe or a file, and the cap on a terminal's own width. Lines of
+// prose much wider than this are hard to read and a pager breaks them
+// anywhere.
+inline constexpr std::size_t widest_layout = 100;
+
 // What the platform says of a stream.
 struct StreamFacts {
   bool is_terminal = false;
@@ -26,6 +32,9 @@ struct StreamFacts {
   // Whether the terminal shows ANSI escape sequences as styles rather than
   // printing them (a Windows console that cannot take them does not).
   bool shows_escapes = true;
+  // Whether the platform itself knows that it does (a Windows console put in
+  // virtual terminal mode), so that TERM need not say so.
+  bool escapes_known = false;
 };
 
 // The environment variables that bear on presentation, none when unset.
@@ -34,16 +43,32 @@ struct PresentationEnvironment {
   std::optional<std::string> term = {};            // TERM
   std::optional<std::string> no_color = {};        // NO_COLOR
   std::optional<std::string> clicolor_force = {};  // CLICOLOR_FORCE
+  std::optional<std::string> clicolor = {};        // CLICOLOR
 };
 
-// Width: COLUMNS when it is a positive whole number, else the terminal's
-// width when the stream is a terminal, else no wrapping. Colour: off when
-// NO_COLOR is set and not empty; else on when CLICOLOR_FORCE is set to
-// anything but "0"; else on exactly when the stream is a terminal that shows
-// escape sequences and TERM is not "dumb".
+// The width of the lines: COLUMNS when it is a positive whole number (as the
+// user set it, however wide); else the terminal's width, at most
+// widest_layout, when the stream is a terminal that knows its width; else
+// (a pipe, a file) widest_layout.
+std::size_t choose_width(const StreamFacts& stream, const PresentationEnvironment& environment);
+
+// Whether to colour, by the first rule that applies:
+//   NO_COLOR set and not empty: off;
+//   CLICOLOR_FORCE set to anything but "0": on;
+//   CLICOLOR set to "0": off;
+//   the stream is not a terminal, or a console that cannot show escape
+//   sequences: off;
+//   TERM is "dumb", or unset or empty (where the platform does not know by
+//   itself that the terminal shows escape sequences): off;
+//   otherwise on.
+Colour choose_colour(const StreamFacts& stream, const PresentationEnvironment& environment);
+
+// The width and colour for a stream of which `stream` is said.
 Presentation choose_presentation(const StreamFacts& stream, const PresentationEnvironment& environment);
 
-// The presentation for `stream` in this process's environment.
+// The presentation for `stream` in this process's environment, from what the
+// platform says of that stream alone: help on standard output is laid out for
+// standard output whatever standard error is, and the reverse.
 Presentation presentation_for(OutputStream stream);
 
 // Whether `stream` is a terminal, its width and whether it shows escape

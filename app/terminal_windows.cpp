@@ -56,6 +56,7 @@ StreamFacts stream_facts(OutputStream stream) {
     facts.terminal_width = static_cast<std::size_t>(info.srWindow.Right - info.srWindow.Left + 1);
   }
   facts.shows_escapes = enable_escapes(handle, mode);
+  facts.escapes_known = facts.shows_escapes;
   return facts;
 }
 

@@ -117,7 +117,7 @@ MaybeError Walker::read_long(Level& level, const Word& word) {
     return version_requested(command);
   }
   const Arg* arg = command.find_long(word.name);
-  if (arg == nullptr) return unknown_long(command, word);
+  if (arg == nullptr) return unknown_long(level, word);
   if (MaybeError error = mark_switch(level, *arg)) return error;
   if (arg->is_flag()) {
     if (word.has_value) return unexpected_value(command, arg_display(*arg), word.value);
@@ -134,7 +134,7 @@ MaybeError Walker::read_short(Level& level, const Word& word) {
     const char c = cluster[i];
     if (is_built_in_short(command, c)) return c == 'h' ? help_requested(command) : version_requested(command);
     const Arg* arg = command.find_short(c);
-    if (arg == nullptr) return unknown_short(command, cluster, i);
+    if (arg == nullptr) return unknown_short(level, word, i);
     if (MaybeError error = mark_switch(level, *arg)) return error;
     if (arg->is_flag()) {
       if (MaybeError error = store(level, *arg, {})) return error;
@@ -378,7 +378,8 @@ ParseError Walker::unknown_subcommand(const Command& command, std::string_view c
   return ParseError(ErrorKind::UnknownSubcommand, std::move(facts)).with_command(command, command_path);
 }
 
-ParseError Walker::unknown_long(const Command& command, const Word& word) const {
+ParseError Walker::unknown_long(const Level& level, const Word& word) const {
+  const Command& command = level.command;
   std::vector<std::string_view> names;
   for (const Arg& arg : command.args()) {
     if (!arg.is_positional() && !arg.long_name().empty()) names.push_back(arg.long_name());
@@ -386,14 +387,29 @@ ParseError Walker::unknown_long(const Command& command, const Word& word) const 
   names.push_back("help");
   if (command.has_version()) names.push_back("version");
   facts::UnknownWord facts{std::string(word.text), {}};
-  if (const auto similar = closest_name(word.name, names)) facts.suggestion = "--" + std::string(*similar);
+  if (const auto similar = closest_name(word.name, names)) {
+    facts.suggestion = "--" + std::string(*similar);
+  } else {
+    facts.free_positional = free_positional(level, word.text);
+  }
   return fail(command, ErrorKind::UnknownSwitch, std::move(facts));
 }
 
-ParseError Walker::unknown_short(const Command& command, std::string_view cluster, std::size_t at) const {
+ParseError Walker::unknown_short(const Level& level, const Word& word, std::size_t at) const {
+  const std::string_view cluster = word.name;
   // Name the whole character when the byte starts a UTF-8 sequence, else the byte alone.
   const std::size_t length = std::max<std::size_t>(decode_utf8(cluster, at).length, 1);
-  return fail(command, ErrorKind::UnknownSwitch, facts::UnknownWord{'-' + std::string(cluster.substr(at, length)), {}});
+  facts::UnknownWord facts{'-' + std::string(cluster.substr(at, length)), {}};
+  // Switches before it in the cluster were known: the word was meant as switches.
+  if (at == 0) facts.free_positional = free_positional(level, word.text);
+  return fail(level.command, ErrorKind::UnknownSwitch, std::move(facts));
+}
+
+std::optional<facts::FreePositional> Walker::free_positional(const Level& level, std::string_view word) const {
+  if (!level.has_positional_left()) return std::nullopt;
+  const Arg& arg = level.command.args()[level.next_positional];
+  return facts::FreePositional{std::string(word), positional_usage(arg), convert_value(arg, word).has_value(),
+                               arg.type()};
 }
 
 // The value word was missing, or (when one follows) it looked like a switch

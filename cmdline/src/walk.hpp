@@ -160,8 +160,10 @@ class Walker {
   ParseError attach(const Command& command, ParseError error) const;
   ParseError help_requested(const Command& command) const;
   ParseError unknown_subcommand(const Command& command, std::string_view command_path, std::string_view word) const;
-  ParseError unknown_long(const Command& command, const Word& word) const;
-  ParseError unknown_short(const Command& command, std::string_view cluster, std::size_t at) const;
+  ParseError unknown_long(const Level& level, const Word& word) const;
+  ParseError unknown_short(const Level& level, const Word& word, std::size_t at) const;
+  // The positional of `level` that would take `word` after '--', if one is free.
+  std::optional<facts::FreePositional> free_positional(const Level& level, std::string_view word) const;
   ParseError version_requested(const Command& command) const;
   ParseError missing_value(const Command& command, const Arg& arg) const;
   ParseError unexpected_value(const Command& command, std::string_view switch_name, std::string_view value) const;

@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "vorn/cmdline/unicode.hpp"
+#include "vorn/cmdline/utf8.hpp"
+#include "long_words.hpp"
 #include "text.hpp"
 #include "wrap.hpp"
 
@@ -124,31 +127,73 @@ StyledText words_of(ErrorKind, const facts::InvalidValue& facts) {
       .done();
 }
 
+// "'<name>' takes <what values of `type` are>"
+StyledText what_it_takes(std::string_view name, ValueType type) {
+  return Words().text("'").literal(name).text("' takes ").text(lookup(value_descriptions, type)).done();
+}
+
+// Whether `word` is shown as it is: valid UTF-8 of printable code points only,
+// so that a copy of it from the terminal gives the word back.
+bool shows_as_itself(std::string_view word) {
+  for (std::size_t pos = 0; pos < word.size();) {
+    const CodePoint c = decode_utf8(word, pos);
+    if (c.length == 0 || !is_printable(c.value)) return false;
+    pos += c.length;
+  }
+  return true;
+}
+
+// `text` as it stands between single quotes in a POSIX shell: each quote
+// closes the quoted part, adds an escaped quote and opens a new one.
+std::string inside_single_quotes(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\'') {
+      out += "'\\''";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// `prefix` and `word` as they go between the single quotes of a form to paste
+// into a shell: the word as given when it shows as itself, else its escaped
+// form (which no shell would read back as the word).
+std::string paste_form(std::string_view prefix, std::string_view word) {
+  return inside_single_quotes(std::string(prefix) + (shows_as_itself(word) ? std::string(word) : readable(word)));
+}
+
 StyledText tip_of(ErrorKind kind, const facts::UnknownWord& facts) {
-  if (facts.suggestion.empty()) return {};
-  const std::string_view what = kind == ErrorKind::UnknownSubcommand ? "subcommand" : "argument";
-  return Words().text("a similar ").text(what).text(" exists: '").suggestion(facts.suggestion).text("'").done();
+  if (!facts.suggestion.empty()) {
+    const std::string_view what = kind == ErrorKind::UnknownSubcommand ? "subcommand" : "argument";
+    return Words().text("a similar ").text(what).text(" exists: '").suggestion(facts.suggestion).text("'").done();
+  }
+  // A value that starts with '-' is read as a switch unless '--' ends the switches before it.
+  if (!facts.free_positional) return {};
+  const facts::FreePositional& free = *facts.free_positional;
+  if (!free.word_fits) return what_it_takes(free.argument, free.type);
+  return Words()
+      .text("to pass '")
+      .offending(free.word)
+      .text("' as a value, put '")
+      .literal("--")
+      .text("' before it")
+      .done();
 }
 
 // The word after an option was read as a switch: how to give it as the value
 // instead, or what the option takes when that word would not do.
 StyledText tip_of(ErrorKind, const facts::MissingValue& facts) {
   if (!facts.next_word) return {};
-  if (!facts.next_word_fits) {
-    return Words()
-        .text("'")
-        .literal(facts.switch_name)
-        .text("' takes ")
-        .text(lookup(value_descriptions, facts.type))
-        .done();
-  }
+  if (!facts.next_word_fits) return what_it_takes(facts.switch_name, facts.type);
   // A long switch takes its value after '='; a short one right after its letter.
   const std::string_view joiner = facts.switch_name.starts_with("--") ? "=" : "";
   return Words()
       .text("to pass '")
       .offending(*facts.next_word)
       .text("' as the value, use '")
-      .suggestion(facts.switch_name + std::string(joiner) + readable(*facts.next_word))
+      .suggestion(paste_form(facts.switch_name + std::string(joiner), *facts.next_word))
       .text("'")
       .done();
 }
@@ -183,9 +228,12 @@ StyledText error_text(const ParseError& error, std::size_t width) {
     if (out.empty() || !out.back().text.ends_with('\n')) append(out, Style::Plain, "\n");
     return out;
   }
-  wrap_labelled(out, labelled(Style::Error, "error:", message_words(error.kind(), error.facts())), width);
+  // Words too long to echo whole at this width are cut in the middle.
+  const ShortenedFacts shown(error.facts(), width);
+  wrap_labelled(out, labelled(Style::Error, "error:", shown.with_sizes(message_words(error.kind(), shown.facts()))),
+                width);
   append(out, Style::Plain, "\n\n");
-  if (StyledText tip = tip_words(error.kind(), error.facts()); !tip.empty()) {
+  if (StyledText tip = shown.with_sizes(tip_words(error.kind(), shown.facts())); !tip.empty()) {
     wrap_labelled(out, labelled(Style::Tip, "tip:", tip), width);
     append(out, Style::Plain, "\n\n");
   }

@@ -1,15 +1,30 @@
 // The `vorn` executable run as a child process: exit status, which stream
 // gets the text, and the text itself.
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "child_environment.hpp"
 #include "vorn/cmdline/help.hpp"
 #include "run_program.hpp"
+#include "terminal.hpp"
 #include "strict_utf8.hpp"
 #include "vorn/grammar.hpp"
+
+#if !defined(_WIN32)
+extern char** environ;
+#endif
 
 namespace {
 
@@ -34,8 +49,8 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The help of the command reached by `path`, as shown for the program "vorn"
-// at `width` columns (0: no wrapping).
-std::string help_of(const std::vector<std::string_view>& path, std::size_t width = 0) {
+// at `width` columns; by default as laid out for a pipe.
+std::string help_of(const std::vector<std::string_view>& path, std::size_t width = vorn::app::widest_layout) {
   const cmdline::Definition definition = vorn::cli::build_command();
   const cmdline::Command* command = &definition.root();
   std::string shown = "vorn";
@@ -121,6 +136,16 @@ std::vector<Case> cases() {
        {"unexpected argument '\x1b[33m\\u{1B}[31m\x1b[0m' found"}, {"CLICOLOR_FORCE=1"}},
       {"colour_force_zero", {"vorn", "sned"}, 2, Stream::Err, sned_error, {}, {"CLICOLOR_FORCE=0"}},
       {"no_color_wins", {"vorn", "sned"}, 2, Stream::Err, sned_error, {}, {"CLICOLOR_FORCE=1", "NO_COLOR=1"}},
+      // A positional value that starts with '-' needs '--' before it.
+      {"dash_word_for_positional", {"vorn", "send", "-x"}, 2, Stream::Err,
+       "error: unexpected argument '-x' found\n\ntip: to pass '-x' as a value, put '--' before it\n\n" + send_usage +
+           more_info},
+      {"negative_number_for_positional", {"vorn", "live", "pulse-wait", "-5"}, 2, Stream::Err, "",
+       {"error: unexpected argument '-5' found\n\ntip: '<SECONDS>' takes a whole number from 0 up\n\n"}},
+      // A huge word is cut in the middle and its size given.
+      {"long_word_cut", {"vorn", "send", "a", "b", std::string(20000, 'x')}, 2, Stream::Err, "",
+       {"error: unexpected argument '" + std::string(25, 'x') + "\u2026" + std::string(25, 'x') +
+        "' (20000 bytes) found\n\n"}},
   };
 }
 
@@ -153,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Vorn, FrontEnd, testing::ValuesIn(cases()),
                          [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
 
 // Standard output that cannot be written: the program says so on standard
-// error and ends with status 1, never by a signal.
+// error and ends with status 1, never by a signal. A reader that closed the
+// pipe has seen enough: status 1 as well, and nothing shown.
 TEST(FrontEndOutput, FailedWriteToStdoutIsReported) {
   const std::vector<std::vector<std::string>> argvs = {{"vorn", "send", "a"}, {"vorn", "--help"}};
   for (const StdoutSetup setup : {StdoutSetup::Closed, StdoutSetup::Full, StdoutSetup::BrokenPipe}) {
@@ -162,7 +188,11 @@ TEST(FrontEndOutput, FailedWriteToStdoutIsReported) {
       const auto outcome = run_program(VORN_EXE, argv, setup);
       ASSERT_TRUE(outcome.has_value());
       EXPECT_EQ(outcome->status, 1);
-      EXPECT_TRUE(outcome->err.starts_with("error: cannot write to standard output: ")) << outcome->err;
+      if (setup == StdoutSetup::BrokenPipe) {
+        EXPECT_EQ(outcome->err, "");
+      } else {
+        EXPECT_TRUE(outcome->err.starts_with("error: cannot write to standard output: ")) << outcome->err;
+      }
     }
   }
 }
@@ -174,5 +204,131 @@ TEST(FrontEndOutput, ErrorsDoNotNeedStdout) {
   EXPECT_EQ(outcome->status, 2);
   EXPECT_EQ(outcome->err, sned_error);
 }
+
+#if !defined(_WIN32)
+// The form a tip offers to paste, given to a POSIX shell, passes the word
+// exactly: quotes, backslashes, spaces and what a shell would expand.
+TEST(FrontEndTips, PasteFormsSurviveTheShell) {
+  const std::string words[] = {"-it's", R"(-a\b)", "-a b", R"(-"q")", "-$(echo x)", "-`id`", "-*", "-!x", "-''"};
+  for (const std::string& word : words) {
+    SCOPED_TRACE(word);
+    const auto outcome = run_program(VORN_EXE, {"vorn", "send", "a", "--reply-to", word});
+    ASSERT_TRUE(outcome.has_value());
+    const std::string_view use = ", use ";
+    const std::size_t start = outcome->err.find(use);
+    ASSERT_NE(start, std::string::npos) << outcome->err;
+    const std::size_t end = outcome->err.find('\n', start);
+    const std::string form = outcome->err.substr(start + use.size(), end - start - use.size());
+    const auto shell = run_program("/bin/sh", {"sh", "-c", "printf '%s' " + form});
+    ASSERT_TRUE(shell.has_value());
+    EXPECT_EQ(shell->out, "--reply-to=" + word) << "pasted: " << form;
+  }
+}
+
+// One output stream on a terminal (a pseudo-terminal) and the other on a
+// pipe: each stream's text is laid out for that stream alone.
+
+constexpr unsigned short terminal_columns = 60;
+
+struct Shown {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs vorn with `argv` (argument zero first), `terminal` on a terminal
+// terminal_columns wide and the other stream on a pipe, colour off and
+// COLUMNS unset. The terminal's CR LF line ends are read back as LF.
+std::optional<Shown> run_beside_terminal(const std::vector<std::string>& argv, Stream terminal) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return std::nullopt;
+  const char* slave_name = ::ptsname(master);
+  const int slave = slave_name == nullptr ? -1 : ::open(slave_name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  int pipe_fds[2];
+  if (slave < 0 || ::pipe2(pipe_fds, O_CLOEXEC) != 0) return std::nullopt;
+  winsize size{};
+  size.ws_col = terminal_columns;
+  size.ws_row = 24;
+  ::ioctl(slave, TIOCSWINSZ, &size);
+
+  std::vector<std::string> current;
+  for (char** entry = environ; *entry != nullptr; ++entry) current.emplace_back(*entry);
+  std::vector<std::string> environment = vorn::test::child_environment(current, {"TERM=xterm", "NO_COLOR=1"});
+  std::vector<std::string> arguments = argv;
+  auto pointers = [](std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (std::string& text : strings) out.push_back(text.data());
+    out.push_back(nullptr);
+    return out;
+  };
+  std::vector<char*> argv_pointers = pointers(arguments);
+  std::vector<char*> environment_pointers = pointers(environment);
+
+  const pid_t child = ::fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    const int out_fd = terminal == Stream::Out ? slave : pipe_fds[1];
+    const int err_fd = terminal == Stream::Err ? slave : pipe_fds[1];
+    if (::dup2(out_fd, STDOUT_FILENO) < 0 || ::dup2(err_fd, STDERR_FILENO) < 0) ::_exit(126);
+    ::execve(VORN_EXE, argv_pointers.data(), environment_pointers.data());
+    ::_exit(127);
+  }
+  ::close(slave);
+  ::close(pipe_fds[1]);
+  Shown shown;
+  std::string from_terminal;
+  std::string from_pipe;
+  vorn::test::drain(master, from_terminal, pipe_fds[0], from_pipe);
+  ::close(master);
+  ::close(pipe_fds[0]);
+  int wait_status = 0;
+  if (::waitpid(child, &wait_status, 0) != child || !WIFEXITED(wait_status)) return std::nullopt;
+  shown.status = WEXITSTATUS(wait_status);
+  std::erase(from_terminal, '\r');
+  (terminal == Stream::Out ? shown.out : shown.err) = std::move(from_terminal);
+  (terminal == Stream::Out ? shown.err : shown.out) = std::move(from_pipe);
+  return shown;
+}
+
+struct TerminalCase {
+  const char* name;
+  std::vector<std::string> argv;
+  Stream terminal;  // the stream on the terminal; the other is a pipe
+  Stream shown_on;  // where the help goes
+  std::vector<std::string_view> help_of;
+  std::size_t width;  // the width the help must be laid out at
+};
+
+void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.name; }
+
+const TerminalCase terminal_cases[] = {
+    // Help asked for goes to standard output.
+    {"help_on_terminal", {"vorn", "poll", "-h"}, Stream::Out, Stream::Out, {"poll"}, terminal_columns},
+    {"help_on_pipe_beside_terminal", {"vorn", "poll", "-h"}, Stream::Err, Stream::Out, {"poll"},
+     vorn::app::widest_layout},
+    // Help for an empty command line goes to standard error.
+    {"help_on_empty_on_terminal", {"vorn"}, Stream::Err, Stream::Err, {}, terminal_columns},
+    {"help_on_empty_on_pipe_beside_terminal", {"vorn"}, Stream::Out, Stream::Err, {}, vorn::app::widest_layout},
+};
+
+class BesideTerminal : public testing::TestWithParam<TerminalCase> {};
+
+TEST_P(BesideTerminal, LaysOutForItsOwnStream) {
+  const TerminalCase& c = GetParam();
+  // The two widths must lay the help out differently, or the case proves nothing.
+  ASSERT_NE(help_of(c.help_of, terminal_columns), help_of(c.help_of, vorn::app::widest_layout));
+  const auto shown = run_beside_terminal(c.argv, c.terminal);
+  ASSERT_TRUE(shown.has_value()) << "could not run " << VORN_EXE << " beside a pseudo-terminal";
+  EXPECT_EQ(shown->status, c.shown_on == Stream::Out ? 0 : 2);
+  EXPECT_EQ(c.shown_on == Stream::Out ? shown->out : shown->err, help_of(c.help_of, c.width));
+  EXPECT_EQ(c.shown_on == Stream::Out ? shown->err : shown->out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Vorn, BesideTerminal, testing::ValuesIn(terminal_cases),
+                         [](const testing::TestParamInfo<TerminalCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+#endif
 
 }  // namespace

@@ -38,4 +38,11 @@ std::optional<Outcome> run_program(const std::string& program, const std::vector
                                    StdoutSetup stdout_setup = StdoutSetup::Pipe,
                                    const std::vector<std::string>& environment = {});
 
+#if !defined(_WIN32)
+// Reads `out_fd` and `err_fd` (-1: none) into `out` and `err` until each is
+// at its end (end of file, or an error such as a terminal's EIO once its
+// last writer is gone), so that neither can fill up and block the writer.
+void drain(int out_fd, std::string& out, int err_fd, std::string& err);
+#endif
+
 }  // namespace vorn::test

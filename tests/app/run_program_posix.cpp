@@ -41,8 +41,21 @@ bool make_pipe(Fd& read_end, Fd& write_end) {
   return true;
 }
 
-// Reads both pipes until both are at end of file, so that neither can fill up
-// and block the child.
+std::vector<std::string> current_environment() {
+  std::vector<std::string> out;
+  for (char** entry = environ; *entry != nullptr; ++entry) out.emplace_back(*entry);
+  return out;
+}
+
+std::vector<char*> pointers_to(std::vector<std::string>& strings) {
+  std::vector<char*> out;
+  for (std::string& text : strings) out.push_back(text.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+}  // namespace
+
 void drain(int out_fd, std::string& out, int err_fd, std::string& err) {
   std::array<pollfd, 2> fds{pollfd{out_fd, POLLIN, 0}, pollfd{err_fd, POLLIN, 0}};
   std::array<std::string*, 2> sinks{&out, &err};
@@ -65,21 +78,6 @@ void drain(int out_fd, std::string& out, int err_fd, std::string& err) {
     }
   }
 }
-
-std::vector<std::string> current_environment() {
-  std::vector<std::string> out;
-  for (char** entry = environ; *entry != nullptr; ++entry) out.emplace_back(*entry);
-  return out;
-}
-
-std::vector<char*> pointers_to(std::vector<std::string>& strings) {
-  std::vector<char*> out;
-  for (std::string& text : strings) out.push_back(text.data());
-  out.push_back(nullptr);
-  return out;
-}
-
-}  // namespace
 
 bool command_line_can_carry(const std::vector<std::string>&) { return true; }
 

@@ -36,7 +36,10 @@ const ErrorCase error_cases[] = {
     {{"send", "a", "b", "c"}, ErrorKind::UnexpectedArgument, "unexpected argument 'c' found", std::string(send_usage)},
     {{"mixed", "a", "sub"}, ErrorKind::UnexpectedArgument, "unexpected argument 'sub' found",
      "Usage: prog mixed [FIRST] [COMMAND]"},
-    {{"send", "--bogus", "a"}, ErrorKind::UnknownSwitch, "unexpected argument '--bogus' found", std::string(send_usage)},
+    // A word read as a switch while a positional is free: the tip says how to
+    // give it as a value, or what the positional takes when it would not do.
+    {{"send", "--bogus", "a"}, ErrorKind::UnknownSwitch, "unexpected argument '--bogus' found", std::string(send_usage),
+     "to pass '--bogus' as a value, put '--' before it"},
     {{"send", "a", "--defered"}, ErrorKind::UnknownSwitch, "unexpected argument '--defered' found",
      std::string(send_usage), "a similar argument exists: '--deferred'"},
     {{"send", "a", "--hepl"}, ErrorKind::UnknownSwitch, "unexpected argument '--hepl' found", std::string(send_usage),
@@ -44,14 +47,20 @@ const ErrorCase error_cases[] = {
     {{"--verison"}, ErrorKind::UnknownSwitch, "unexpected argument '--verison' found", "Usage: prog <COMMAND>",
      "a similar argument exists: '--version'"},
     {{"--=x"}, ErrorKind::UnknownSwitch, "unexpected argument '--=x' found", "Usage: prog <COMMAND>"},
-    {{"send", "--version"}, ErrorKind::UnknownSwitch, "unexpected argument '--version' found", std::string(send_usage)},
+    {{"send", "--version"}, ErrorKind::UnknownSwitch, "unexpected argument '--version' found", std::string(send_usage),
+     "to pass '--version' as a value, put '--' before it"},
     {{"live", "start", "-V"}, ErrorKind::UnknownSwitch, "unexpected argument '-V' found",
-     "Usage: prog live start <NAME>"},
-    {{"send", "-x", "a"}, ErrorKind::UnknownSwitch, "unexpected argument '-x' found", std::string(send_usage)},
+     "Usage: prog live start <NAME>", "to pass '-V' as a value, put '--' before it"},
+    {{"send", "-x", "a"}, ErrorKind::UnknownSwitch, "unexpected argument '-x' found", std::string(send_usage),
+     "to pass '-x' as a value, put '--' before it"},
+    {{"send", "-xd"}, ErrorKind::UnknownSwitch, "unexpected argument '-x' found", std::string(send_usage),
+     "to pass '-xd' as a value, put '--' before it"},
+    {{"send", "a", "b", "-x"}, ErrorKind::UnknownSwitch, "unexpected argument '-x' found", std::string(send_usage)},
     {{"leaf", "x", "-az"}, ErrorKind::UnknownSwitch, "unexpected argument '-z' found", std::string(leaf_usage)},
     {{"leaf", "x", "-a\xC3\xA9"}, ErrorKind::UnknownSwitch, "unexpected argument '-\xC3\xA9' found",
      std::string(leaf_usage)},
-    {{"leaf", "x", "-\xFF"}, ErrorKind::UnknownSwitch, "unexpected argument '-\\xFF' found", std::string(leaf_usage)},
+    {{"leaf", "x", "-\xFF"}, ErrorKind::UnknownSwitch, "unexpected argument '-\\xFF' found", std::string(leaf_usage),
+     "'[MODE]' takes text in UTF-8"},
     {{"live", "--force"}, ErrorKind::UnknownSwitch, "unexpected argument '--force' found", "Usage: prog live <COMMAND>"},
     {{"send", "a", "--reply-to"}, ErrorKind::MissingValue,
      "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage)},
@@ -76,6 +85,17 @@ const ErrorCase error_cases[] = {
     {{"send", "a", "--reply-to", "-\xFF"}, ErrorKind::MissingValue,
      "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage),
      "'--reply-to' takes text in UTF-8"},
+    // The form to paste is quoted for a shell: a quote in the word closes and
+    // reopens the quotes; a backslash is the word's own.
+    {{"send", "a", "--reply-to", "-it's"}, ErrorKind::MissingValue,
+     "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage),
+     R"(to pass '-it's' as the value, use '--reply-to=-it'\''s')"},
+    {{"send", "a", "--reply-to", R"(-a\b 'c')"}, ErrorKind::MissingValue,
+     "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage),
+     R"(to pass '-a\\b 'c'' as the value, use '--reply-to=-a\b '\''c'\''')"},
+    {{"leaf", "x", "-m", "-'"}, ErrorKind::MissingValue,
+     "a value is required for '--message <MESSAGE>' but none was supplied", std::string(leaf_usage),
+     R"(to pass '-'' as the value, use '--message=-'\''')"},
     {{"send", "a", "--reply-to", "-\x1B[31m"}, ErrorKind::MissingValue,
      "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage),
      "to pass '-\\u{1B}[31m' as the value, use '--reply-to=-\\u{1B}[31m'"},
@@ -237,6 +257,10 @@ TEST(Errors, CarryTheirFacts) {
       {{"send", "a", "--defered"}, facts::UnknownWord{"--defered", "--deferred"}},
       {{"leaf", "x", "-a\xC3\xA9"}, facts::UnknownWord{"-\xC3\xA9", ""}},
       {{"send", "a", "b", "c\td"}, facts::UnknownWord{"c\td", ""}},
+      {{"send", "-xd"},
+       facts::UnknownWord{"-x", "", facts::FreePositional{"-xd", "<TARGET>", true, ValueType::String}}},
+      {{"leaf", "x", "-\xFF"},
+       facts::UnknownWord{"-\xFF", "", facts::FreePositional{"-\xFF", "[MODE]", false, ValueType::String}}},
       {{"send", "a", "--reply-to"},
        facts::MissingValue{"--reply-to <REPLY_TO>", "--reply-to", std::nullopt, false, ValueType::String}},
       {{"send", "a", "--reply-to", "-x"},
@@ -308,6 +332,52 @@ TEST(Errors, MadeFromTextShowItUnchanged) {
                                             {Style::Plain, " " + text + "\n\nFor more information, try '"},
                                             {Style::Literal, "--help"},
                                             {Style::Plain, "'.\n"}}));
+}
+
+// The rendering at a width cuts a word wider than two lines to its start and
+// end, about a quarter of a line each, and gives its size; message() and the
+// rendering without a width keep it whole.
+TEST(Errors, LongWordsCutWhenLaidOut) {
+  const auto x = [](std::size_t count) { return std::string(count, 'x'); };
+  const auto repeat = [](std::string_view text, std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out += text;
+    return out;
+  };
+  const std::string wide = "\u65E5";   // two columns
+  const std::string acute = "\u0301";  // joins the character before it
+  struct Case {
+    std::string word;
+    std::size_t width;
+    std::string shown;  // as quoted in the message; with the size after it when cut
+  };
+  const Case cases[] = {
+      {x(80), 40, x(80)},
+      {x(81), 40, x(10) + "\u2026" + x(10) + "' (81 bytes)"},
+      {x(300), 100, x(25) + "\u2026" + x(25) + "' (300 bytes)"},
+      {x(300), 8, x(8) + "\u2026" + x(8) + "' (300 bytes)"},  // never fewer than 8 columns a side
+      {repeat(wide, 50), 40, repeat(wide, 5) + "\u2026" + repeat(wide, 5) + "' (150 bytes)"},
+      {repeat("\xFF", 100), 40, R"(\xFF\xFF)" "\u2026" R"(\xFF\xFF' (100 bytes))"},
+      // The end never starts with a mark that would join the ellipsis.
+      {x(100) + "e" + acute + repeat("b", 10), 40, x(10) + "\u2026" + repeat("b", 10) + "' (113 bytes)"},
+  };
+  const Command root = test_tree();
+  const auto one_line = [](std::string text) {
+    for (std::size_t at = text.find("\n "); at != std::string::npos; at = text.find("\n ")) {
+      const std::size_t end = text.find_first_not_of(' ', at + 1);
+      text.replace(at, end - at, " ");
+    }
+    return text;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const auto result = parse_words(root, {"send", "a", "b", c.word});
+    ASSERT_FALSE(result);
+    const std::string shown = one_line(result.error().render(c.width));
+    EXPECT_NE(shown.find("unexpected argument '" + c.shown), std::string::npos) << shown;
+    EXPECT_EQ(result.error().message().find("\u2026"), std::string::npos);
+    EXPECT_EQ(result.error().render().find("\u2026"), std::string::npos);
+  }
 }
 
 }  // namespace

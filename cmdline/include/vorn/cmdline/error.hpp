@@ -65,11 +65,24 @@ struct Message {
   bool operator==(const Message&) const = default;
 };
 
+// A positional that was still free when a word was read as a switch: after
+// '--' the word would be its value.
+struct FreePositional {
+  std::string word;        // the whole word: "-xyz", where the error names "-x"
+  std::string argument;    // as usage names it: "<SECONDS>"
+  bool word_fits = false;  // whether the positional's type takes `word`
+  ValueType type = ValueType::String;
+  bool operator==(const FreePositional&) const = default;
+};
+
 // A word that names nothing where it stands (UnknownSubcommand, UnknownSwitch,
 // UnexpectedArgument), and the most similar name that does.
 struct UnknownWord {
   std::string word;
   std::string suggestion;  // "send", "--timeout"; empty when nothing is similar
+  // For a switch that names nothing and resembles nothing, the positional
+  // that could take it instead; none otherwise.
+  std::optional<FreePositional> free_positional = {};
   bool operator==(const UnknownWord&) const = default;
 };
 
@@ -161,6 +174,8 @@ class VORN_CMDLINE_API ParseError {
   // no wrapping). Help, version and help-on-empty show their text alone
   // (ending in a newline); any other error shows
   //   error: <message>\n\n[tip: <tip>\n\n][<usage>\n\n]For more information, try '--help'.\n
+  // With a width, a user word wider than two lines is cut in the middle,
+  // its size after it ("'abc…xyz' (130000 bytes)"); message() keeps it whole.
   StyledText styled(std::size_t width = 0) const;
   // The same text without styles.
   std::string render(std::size_t width = 0) const;
