@@ -8,6 +8,7 @@
 
 #include "bash_words.hpp"
 #include "vorn/cmdline/complete.hpp"
+#include "vorn/cmdline/summary.hpp"
 #include "vorn/grammar.hpp"
 
 namespace vorn::app {
@@ -74,12 +75,12 @@ std::string offered_word(Shell shell, const cmdline::Candidate& candidate) {
         if (c == ':' || c == '\\') out += '\\';
         out += c;
       }
-      if (!candidate.description.empty()) out += ':' + one_line(candidate.description);
+      if (!candidate.description.empty()) out += ':' + one_line(cmdline::summary(candidate.description));
       return out;
     }
     case Shell::Fish:
       if (candidate.description.empty()) return std::string(text);
-      return std::string(text) + '\t' + one_line(candidate.description);
+      return std::string(text) + '\t' + one_line(cmdline::summary(candidate.description));
   }
   return {};
 }
