@@ -43,6 +43,11 @@ bool DocumentedCommand::is_parent_of(const DocumentedCommand& other) const {
   return other.path.size() == path.size() + 1 && std::ranges::equal(path, other.path | std::views::take(path.size()));
 }
 
+bool DocumentedCommand::is_sibling_of(const DocumentedCommand& other) const {
+  return other.path.size() == path.size() && path.size() > 1 && other.path.back() != path.back() &&
+         std::ranges::equal(path | std::views::take(path.size() - 1), other.path | std::views::take(path.size() - 1));
+}
+
 std::vector<DocumentedCommand> documented_commands(const cmdline::Command& root) {
   std::vector<DocumentedCommand> out;
   collect(root, {}, out);

@@ -22,6 +22,8 @@ struct DocumentedCommand {
   std::string usage() const;
   // Whether `other` is a subcommand of this one.
   bool is_parent_of(const DocumentedCommand& other) const;
+  // Whether `other` is another subcommand of this one's parent.
+  bool is_sibling_of(const DocumentedCommand& other) const;
 };
 
 // `root` and every command below it that help shows, depth first in
