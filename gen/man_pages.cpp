@@ -197,12 +197,18 @@ void write_heading(std::string& out, const DocumentedCommand& doc, const cmdline
   paragraphs(out, "DESCRIPTION", description(doc));
 }
 
-void write_commands(std::string& out, std::span<const DocumentedCommand* const> children) {
+// The subcommands as help lists them, the parser's own `help` last.
+void write_commands(std::string& out, const DocumentedCommand& doc,
+                    std::span<const DocumentedCommand* const> children) {
   if (children.empty()) return;
   section(out, "COMMANDS");
   for (const DocumentedCommand* child : children) {
     tagged(out, bold(child->path.back()),
            std::vector{escape_roff(cmdline::summary(child->command->about())), "See " + page_reference(*child) + "."});
+  }
+  if (const auto help = doc.help_command()) {
+    const std::string arguments = help->arguments.empty() ? "" : " " + styled(help->arguments);
+    tagged(out, bold(help->name) + arguments, std::vector{escape_roff(cmdline::summary(help->about))});
   }
 }
 
@@ -232,7 +238,7 @@ std::string page(const DocumentedCommand& doc, std::span<const DocumentedCommand
   const bool is_root = doc.path.size() == 1;
   std::string out;
   write_heading(out, doc, root, date);
-  write_commands(out, children);
+  write_commands(out, doc, children);
   write_arguments(out, *doc.command);
   write_options(out, *doc.command);
   write_notes(out, "EXIT STATUS", exit_statuses);

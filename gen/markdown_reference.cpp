@@ -35,6 +35,9 @@ void write_section(std::string& out, const DocumentedCommand& doc, const std::ve
     table_row(out, {"[" + markdown_code_span(child.path.back()) + "](#" + child.page_name() + ")",
                     escape_markdown(cmdline::summary(child.command->about()))});
   }
+  if (const auto help = doc.help_command(); has_children && help) {
+    table_row(out, {markdown_code_span(help->name), escape_markdown(cmdline::summary(help->about))});
+  }
 
   if (!command.args().empty()) {
     out += "\n| Argument | Type | Presence | Description |\n|---|---|---|---|\n";

@@ -5,6 +5,7 @@
 // by rendering hostile texts with groff itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 
 #include "roff_text.hpp"
 #include "run_program.hpp"
+#include "vorn/cmdline/help.hpp"
 #include "vorn/cmdline/unicode.hpp"
 #include "vorn/grammar.hpp"
 
@@ -283,6 +285,28 @@ TEST_F(ManPages, DescriptionDoesNotRepeatTheName) {
   const auto new_alarm = sections_of(rendered(man_dir / "vorn-new-alarm.1"));
   EXPECT_EQ(new_alarm.at("NAME"), "vorn-new-alarm - Schedule a one-shot timed reminder\n");
   EXPECT_NE(new_alarm.at("DESCRIPTION").find(root.find_subcommand("new-alarm")->about()), std::string::npos);
+}
+
+// COMMANDS lists what help lists under "Commands", in its order, the
+// built-in help subcommand included.
+TEST_F(ManPages, CommandsListWhatHelpLists) {
+  SKIP_WITHOUT_GROFF();
+  for (const Page& page : pages) {
+    const std::string path = fs::path(page.file).stem().string();
+    const cmdline::HelpPage help = cmdline::help_page(*page.command, path);
+    const auto listed = std::ranges::find(help.sections, "Commands", &cmdline::HelpSection::title);
+    const auto sections = sections_of(rendered(man_dir / page.file));
+    ASSERT_EQ(sections.contains("COMMANDS"), listed != help.sections.end()) << page.file;
+    if (listed == help.sections.end()) continue;
+    const std::string commands = "\n" + sections.at("COMMANDS");
+    std::size_t at = 0;
+    for (const cmdline::HelpRow& row : listed->rows) {
+      const std::string name = cmdline::plain_text(row.name);
+      const std::size_t found = std::min(commands.find("\n" + name + " ", at), commands.find("\n" + name + "\n", at));
+      ASSERT_NE(found, std::string::npos) << page.file << " does not list " << name << " where help does";
+      at = found + 1;
+    }
+  }
 }
 
 // `vorn live` needs a subcommand; the page says so, and no other page does.
