@@ -9,6 +9,7 @@
 #include "bash_words.hpp"
 #include "completion_scripts.hpp"
 #include "vorn/cmdline/complete.hpp"
+#include "vorn/cmdline/summary.hpp"
 #include "vorn/grammar.hpp"
 
 namespace vorn::app {
@@ -86,10 +87,10 @@ std::string offered_word(Shell shell, const cmdline::Candidate& candidate) {
     case Shell::Bash:
       return std::string(text);
     case Shell::Zsh:
-      return zsh_item(text, candidate.description);
+      return zsh_item(text, cmdline::summary(candidate.description));
     case Shell::Fish:
       if (candidate.description.empty()) return std::string(text);
-      return std::string(text) + '\t' + one_line(candidate.description);
+      return std::string(text) + '\t' + one_line(cmdline::summary(candidate.description));
   }
   return {};
 }

@@ -29,6 +29,7 @@ const TypeNames& names_of(cmdline::ValueType type) {
 }  // namespace
 
 std::string type_prose(const cmdline::Arg& arg) {
+  if (arg.is_flag()) return {};
   const std::string_view prose = names_of(arg.type()).prose;
   return arg.is_trailing() ? "list of " + std::string(prose) + "s" : std::string(prose);
 }
@@ -37,9 +38,9 @@ std::string_view type_keyword(cmdline::ValueType type) { return names_of(type).k
 
 std::string presence(const cmdline::Arg& arg) {
   if (arg.is_flag()) return {};
-  std::string out = arg.is_required()  ? "required"
-                    : arg.has_default() ? "default: " + std::string(arg.default_value())
-                                        : "optional";
+  const std::string default_fact = "default: " + std::string(arg.default_value());
+  const bool default_untold = arg.has_default() && !arg.help().contains(default_fact);
+  std::string out = arg.is_required() ? "required" : default_untold ? default_fact : "optional";
   if (arg.is_trailing()) out += "; once given, takes every later word";
   return out;
 }

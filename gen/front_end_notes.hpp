@@ -1,5 +1,5 @@
 // What the `vorn` front end does around the grammar: its exit statuses and
-// the environment variables it reads, as the root man page documents them.
+// the environment variables it reads, as the documents describe them.
 #pragma once
 
 #include <string_view>
@@ -18,17 +18,21 @@ inline constexpr Note exit_statuses[] = {
 };
 
 inline constexpr Note environment_variables[] = {
-    {"NO_COLOR", "When set and not empty, help and errors are never coloured; this wins over everything else."},
-    {"CLICOLOR_FORCE",
-     "When set to anything but 0, help and errors are coloured even when the stream is not a terminal or "
-     "TERM is dumb."},
     {"COLUMNS",
-     "When a positive number, the width at which help and errors are wrapped; otherwise the terminal's width "
-     "when the stream is a terminal, else no wrapping."},
+     "The width at which help and errors are laid out, taken as given when it is a positive number. Otherwise "
+     "the terminal's width, at most 100 columns, when the stream is a terminal, and 100 columns when it is a "
+     "pipe or a file."},
+    {"TERM", "Help and errors are coloured only on a terminal whose TERM is set and not dumb."},
+    {"NO_COLOR", "When set and not empty, help and errors are never coloured; this wins over every other variable."},
+    {"CLICOLOR", "When 0, help and errors are not coloured, unless CLICOLOR_FORCE is set and not 0."},
+    {"CLICOLOR_FORCE",
+     "When set and not 0, help and errors are coloured even when the stream is not a terminal or TERM is unset "
+     "or dumb."},
     {"VORN_COMPLETE",
-     "Set to bash, zsh or fish by the installed completion scripts, which then run vorn with "
-     "--complete-request as the first word: vorn answers a completion request for the words that follow, in "
-     "that shell's format, instead of running. Not for use by hand."},
+     "Set to bash, zsh or fish, with no other word on the command line, vorn prints that shell's completion "
+     "script, to be sourced: source <(VORN_COMPLETE=bash vorn) in bash, source <(VORN_COMPLETE=zsh vorn) after "
+     "compinit in zsh, VORN_COMPLETE=fish vorn | source in fish. The script sets it in turn when it asks vorn "
+     "to complete a command line."},
 };
 
 }  // namespace vorn::gen

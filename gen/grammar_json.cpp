@@ -57,18 +57,26 @@ std::string argument(const cmdline::Arg& arg, const std::string& indent) {
   return out;
 }
 
-std::string command_object(const cmdline::Command& command, const std::string& indent) {
+// Where a command stands: the root carries the schema version.
+enum class Place { Root, Subcommand };
+
+// An alias, which the parser understands but never shows: every alias is hidden.
+std::string alias(std::string_view name) { return "{\"name\": " + json_string(name) + ", \"hidden\": true}"; }
+
+std::string command_object(const cmdline::Command& command, const std::string& indent, Place place) {
   const std::string inner = indent + "    ";
   std::vector<std::string> aliases, args, subcommands;
-  for (const std::string_view alias : command.aliases()) aliases.push_back(json_string(alias));
+  for (const std::string_view name : command.aliases()) aliases.push_back(alias(name));
   for (const cmdline::Arg& arg : command.args()) args.push_back(argument(arg, inner));
-  for (const cmdline::Command& sub : command.subcommands()) subcommands.push_back(command_object(sub, inner));
+  for (const cmdline::Command& sub : command.subcommands()) subcommands.push_back(command_object(sub, inner, Place::Subcommand));
 
   std::vector<std::pair<std::string_view, std::string>> members;
+  if (place == Place::Root) members.emplace_back("schema_version", std::to_string(grammar_schema_version));
   members.emplace_back("name", json_string(command.name()));
   if (command.has_version()) members.emplace_back("version", json_string(command.version()));
   members.emplace_back("about", text_or_null(command.about()));
   members.emplace_back("hidden", boolean(command.is_hidden()));
+  members.emplace_back("subcommand_required", boolean(command.is_subcommand_required()));
   members.emplace_back("aliases", array(aliases, indent + "  "));
   members.emplace_back("args", array(args, indent + "  "));
   members.emplace_back("subcommands", array(subcommands, indent + "  "));
@@ -79,6 +87,6 @@ std::string command_object(const cmdline::Command& command, const std::string& i
 
 }  // namespace
 
-std::string grammar_json(const cmdline::Command& root) { return command_object(root, "") + "\n"; }
+std::string grammar_json(const cmdline::Command& root) { return command_object(root, "", Place::Root) + "\n"; }
 
 }  // namespace vorn::gen

@@ -4,10 +4,12 @@
 #include <span>
 
 #include "argument_facts.hpp"
-#include "vorn/cmdline/help.hpp"
 #include "documented_commands.hpp"
+#include "examples.hpp"
 #include "front_end_notes.hpp"
 #include "roff_text.hpp"
+#include "vorn/cmdline/help.hpp"
+#include "vorn/cmdline/summary.hpp"
 
 namespace vorn::gen {
 namespace {
@@ -20,6 +22,51 @@ std::string upper_case(std::string text) {
   return text;
 }
 
+// A label or usage as help writes it ("-m, --message <MESSAGE>", "[MODE]...",
+// "[OPTIONS] <ID> <COMMAND>"), with the switches in bold and the placeholder
+// names in italics inside their brackets, so that a value to give reads the
+// same in every section of every page. It never starts a line.
+std::string styled(std::string_view text) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char c = text[pos];
+    const bool word_start = pos == 0 || text[pos - 1] == ' ';
+    if ((c == '<' || c == '[') && text.find(c == '<' ? '>' : ']', pos) != std::string_view::npos) {
+      const std::size_t close = text.find(c == '<' ? '>' : ']', pos);
+      out += c + italic(text.substr(pos + 1, close - pos - 1)) + text[close];
+      pos = close + 1;
+    } else if (c == '-' && word_start) {
+      const std::size_t end = std::min(text.find_first_of(", ", pos), text.size());
+      out += bold(text.substr(pos, end - pos));
+      pos = end;
+    } else {
+      // Spaces, commas and the dots of "..." between the parts.
+      out += c == '.' || c == ' ' || c == ',' ? std::string(1, c) : escape_roff(text.substr(pos, 1));
+      ++pos;
+    }
+  }
+  return out;
+}
+
+// Writes a line of running text (already roff) as source lines of at most
+// 80 bytes, broken at spaces, which roff fills back into one paragraph; a
+// word longer than that keeps a line of its own.
+void text_lines(std::string& out, std::string_view text) {
+  constexpr std::size_t most = 80;
+  while (!text.empty()) {
+    std::size_t end = text.size();
+    if (end > most) {
+      end = text.rfind(' ', most);
+      if (end == std::string_view::npos || end == 0) end = std::min(text.find(' ', most), text.size());
+    }
+    // A line that now begins with a dot would be a request.
+    if (text.starts_with('.')) out += "\\&";
+    out += text.substr(0, end);
+    out += '\n';
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+}
+
 // A tagged paragraph: the tag on its own line (already roff), then the body
 // lines (already roff).
 void tagged(std::string& out, std::string_view tag, std::span<const std::string> body) {
@@ -28,44 +75,35 @@ void tagged(std::string& out, std::string_view tag, std::span<const std::string>
   out += '\n';
   for (std::size_t i = 0; i < body.size(); ++i) {
     if (i > 0) out += ".br\n";
-    out += body[i];
-    out += '\n';
+    text_lines(out, body[i]);
   }
 }
 
 void section(std::string& out, std::string_view title) {
   out += ".SH ";
-  out += title;
+  // A title of several words is quoted, so that it stays one argument.
+  out += title.contains(' ') ? "\"" + std::string(title) + "\"" : std::string(title);
   out += '\n';
 }
 
-// "<ID>", "[MODE]" and "[MESSAGE]..." as help shows them, the value name in italics.
-std::string positional_tag(const cmdline::Arg& arg) {
-  const std::string name = italic(cmdline::value_placeholder(arg));
-  std::string tag = arg.is_required() ? "<" + name + ">" : "[" + name + "]";
-  if (arg.is_trailing()) tag += "...";
-  return tag;
-}
-
-// "-m, --message MESSAGE", the switches in bold and the value name in italics.
-std::string switch_tag(const cmdline::Arg& arg) {
-  std::string tag;
-  if (arg.short_name() != 0) tag += bold(std::string{'-', arg.short_name()});
-  if (!arg.long_name().empty()) {
-    if (!tag.empty()) tag += ", ";
-    tag += bold("--" + std::string(arg.long_name()));
+// Paragraphs (already roff) under a section title; nothing when there are none.
+void paragraphs(std::string& out, std::string_view title, std::span<const std::string> texts) {
+  if (texts.empty()) return;
+  section(out, title);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += ".PP\n";
+    text_lines(out, texts[i]);
   }
-  if (!arg.is_flag()) tag += " " + italic(cmdline::value_placeholder(arg));
-  return tag;
 }
 
-// The help text, if any, then the type and what happens when it is absent.
+// The help text, if any, then for a value its type and what happens when it
+// is absent.
 std::vector<std::string> argument_body(const cmdline::Arg& arg) {
   std::vector<std::string> body;
   if (!arg.help().empty()) body.push_back(escape_roff(arg.help()));
-  std::string facts = "Type: " + type_prose(arg);
-  if (const std::string absent = presence(arg); !absent.empty()) facts += "; " + absent;
-  body.push_back(escape_roff(facts + "."));
+  if (const std::string type = type_prose(arg); !type.empty()) {
+    body.push_back(escape_roff("Type: " + type + "; " + presence(arg) + "."));
+  }
   return body;
 }
 
@@ -75,19 +113,20 @@ void write_arguments(std::string& out, const cmdline::Command& command) {
     if (!arg.is_positional()) continue;
     if (!any) section(out, "ARGUMENTS");
     any = true;
-    tagged(out, positional_tag(arg), argument_body(arg));
+    tagged(out, styled(cmdline::argument_label(arg)), argument_body(arg));
   }
 }
 
 void write_built_in(std::string& out, const cmdline::BuiltInSwitch& built_in) {
-  tagged(out, bold(std::string{'-', built_in.short_name}) + ", " + bold("--" + std::string(built_in.long_name)),
+  tagged(out,
+         styled("-" + std::string(1, built_in.short_name) + ", --" + std::string(built_in.long_name)),
          std::vector{escape_roff(std::string(built_in.description) + ".")});
 }
 
 void write_options(std::string& out, const cmdline::Command& command) {
   section(out, "OPTIONS");
   for (const cmdline::Arg& arg : command.args()) {
-    if (!arg.is_positional()) tagged(out, switch_tag(arg), argument_body(arg));
+    if (!arg.is_positional()) tagged(out, styled(cmdline::argument_label(arg)), argument_body(arg));
   }
   // The switches that the parser gives every command, and the root its version.
   write_built_in(out, cmdline::help_switch);
@@ -99,7 +138,40 @@ void write_notes(std::string& out, std::string_view title, std::span<const Note>
   for (const Note& note : notes) tagged(out, bold(note.term), std::vector{escape_roff(note.text)});
 }
 
+void write_examples(std::string& out) {
+  section(out, "EXAMPLES");
+  for (const Example& example : examples) {
+    tagged(out, bold(example.command_line), std::vector{escape_roff(example.meaning)});
+  }
+}
+
 std::string page_reference(const DocumentedCommand& command) { return bold(command.page_name()) + "(1)"; }
+
+// What the description says: the whole about text where the summary on the
+// NAME line leaves some of it out, what the command does when given no
+// subcommand, and the version the page describes.
+std::vector<std::string> description(const DocumentedCommand& doc) {
+  const cmdline::Command& command = *doc.command;
+  const std::string name = doc.display_name();
+  std::vector<std::string> texts;
+  const std::string about(command.about());
+  if (const std::string summary = cmdline::summary(about); about != summary && about != summary + ".") {
+    texts.push_back(escape_roff(about));
+  }
+  if (!command.subcommands().empty()) {
+    std::string settings;
+    if (command.is_subcommand_required()) settings = bold(name) + " requires one of the commands below.";
+    if (command.shows_help_when_empty()) {
+      if (!settings.empty()) settings += ' ';
+      settings += "Given nothing, " + bold(name) + " shows its help and refuses the command line.";
+    }
+    if (!settings.empty()) texts.push_back(settings);
+  }
+  if (command.has_version()) {
+    texts.push_back(escape_roff("This page describes version " + std::string(command.version()) + "."));
+  }
+  return texts;
+}
 
 // The title line, name, synopsis and description. `root` gives the version
 // that every page names in its footer.
@@ -107,42 +179,50 @@ void write_heading(std::string& out, const DocumentedCommand& doc, const cmdline
                    std::string_view date) {
   const cmdline::Command& command = *doc.command;
   out += ".\\\" Generated from the grammar by vorn_gen; do not edit.\n";
-  out += ".TH \"" + escape_roff(upper_case(doc.page_name())) + "\" 1 \"" + escape_roff(date) + "\" \"" +
+  // The date stays as written (YYYY-MM-DD), which is how man readers parse it.
+  out += ".TH \"" + escape_roff(upper_case(doc.page_name())) + "\" 1 \"" + std::string(date) + "\" \"" +
          escape_roff(std::string(root.name()) + " " + std::string(root.version())) + "\" \"User Commands\"\n";
   // Texts hold paths, switches and code: no hyphenation, ragged right.
   out += ".nh\n.ad l\n";
 
   section(out, "NAME");
-  out += escape_roff(doc.page_name()) + " \\- " + escape_roff(command.about()) + '\n';
+  text_lines(out, escape_roff(doc.page_name()) + " \\- " + escape_roff(cmdline::summary(command.about())));
 
   section(out, "SYNOPSIS");
   const std::string name = doc.display_name();
   // The usage line begins with the name, which the synopsis sets in bold.
   const std::string arguments = doc.usage().substr(name.size());
-  out += bold(name) + (arguments.empty() ? "" : " " + escape_roff(arguments.substr(1))) + '\n';
+  out += bold(name) + (arguments.empty() ? "" : " " + styled(arguments.substr(1))) + '\n';
 
-  section(out, "DESCRIPTION");
-  out += escape_roff(command.about()) + '\n';
-  if (command.has_version()) {
-    out += ".PP\n" + escape_roff("This page describes version " + std::string(command.version()) + ".") + '\n';
-  }
+  paragraphs(out, "DESCRIPTION", description(doc));
 }
 
-void write_commands(std::string& out, std::span<const DocumentedCommand* const> children) {
+// The subcommands as help lists them, the parser's own `help` last.
+void write_commands(std::string& out, const DocumentedCommand& doc,
+                    std::span<const DocumentedCommand* const> children) {
   if (children.empty()) return;
   section(out, "COMMANDS");
   for (const DocumentedCommand* child : children) {
     tagged(out, bold(child->path.back()),
-           std::vector{escape_roff(child->command->about()), "See " + page_reference(*child) + "."});
+           std::vector{escape_roff(cmdline::summary(child->command->about())), "See " + page_reference(*child) + "."});
+  }
+  if (const auto help = doc.help_command()) {
+    const std::string arguments = help->arguments.empty() ? "" : " " + styled(help->arguments);
+    tagged(out, bold(help->name) + arguments, std::vector{escape_roff(cmdline::summary(help->about))});
   }
 }
 
-void write_see_also(std::string& out, const DocumentedCommand* parent,
-                    std::span<const DocumentedCommand* const> children) {
-  std::string pages = parent != nullptr ? page_reference(*parent) : "";
-  for (const DocumentedCommand* child : children) {
+// The pages one step away: the root's, the parent's, the siblings' and the
+// children's, in the order of the tree.
+void write_see_also(std::string& out, const DocumentedCommand& doc, std::span<const DocumentedCommand> all) {
+  std::string pages;
+  for (const DocumentedCommand& other : all) {
+    const bool root = other.path.size() == 1;
+    if (&other == &doc || !(root || other.is_parent_of(doc) || doc.is_parent_of(other) || doc.is_sibling_of(other))) {
+      continue;
+    }
     if (!pages.empty()) pages += ",\n";
-    pages += page_reference(*child);
+    pages += page_reference(other);
   }
   if (pages.empty()) return;
   section(out, "SEE ALSO");
@@ -152,21 +232,21 @@ void write_see_also(std::string& out, const DocumentedCommand* parent,
 std::string page(const DocumentedCommand& doc, std::span<const DocumentedCommand> all, const cmdline::Command& root,
                  std::string_view date) {
   std::vector<const DocumentedCommand*> children;
-  const DocumentedCommand* parent = nullptr;
   for (const DocumentedCommand& other : all) {
     if (doc.is_parent_of(other)) children.push_back(&other);
-    if (other.is_parent_of(doc)) parent = &other;
   }
+  const bool is_root = doc.path.size() == 1;
   std::string out;
   write_heading(out, doc, root, date);
-  write_commands(out, children);
+  write_commands(out, doc, children);
   write_arguments(out, *doc.command);
   write_options(out, *doc.command);
-  if (parent == nullptr) {
-    write_notes(out, "EXIT STATUS", exit_statuses);
+  write_notes(out, "EXIT STATUS", exit_statuses);
+  if (is_root) {
     write_notes(out, "ENVIRONMENT", environment_variables);
+    write_examples(out);
   }
-  write_see_also(out, parent, children);
+  write_see_also(out, doc, all);
   return out;
 }
 

@@ -1,12 +1,16 @@
 #include "markdown_reference.hpp"
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "argument_facts.hpp"
-#include "vorn/cmdline/help.hpp"
 #include "documented_commands.hpp"
+#include "examples.hpp"
+#include "front_end_notes.hpp"
 #include "markdown_text.hpp"
+#include "vorn/cmdline/help.hpp"
+#include "vorn/cmdline/summary.hpp"
 
 namespace vorn::gen {
 namespace {
@@ -29,7 +33,10 @@ void write_section(std::string& out, const DocumentedCommand& doc, const std::ve
     if (!has_children) out += "\n| Command | Description |\n|---|---|\n";
     has_children = true;
     table_row(out, {"[" + markdown_code_span(child.path.back()) + "](#" + child.page_name() + ")",
-                    escape_markdown(child.command->about())});
+                    escape_markdown(cmdline::summary(child.command->about()))});
+  }
+  if (const auto help = doc.help_command(); has_children && help) {
+    table_row(out, {markdown_code_span(help->name), escape_markdown(cmdline::summary(help->about))});
   }
 
   if (!command.args().empty()) {
@@ -43,6 +50,19 @@ void write_section(std::string& out, const DocumentedCommand& doc, const std::ve
   }
 }
 
+void write_notes(std::string& out, std::string_view title, std::string_view first_column,
+                 std::span<const Note> notes) {
+  out += "\n## " + std::string(title) + "\n\n| " + std::string(first_column) + " | Meaning |\n|---|---|\n";
+  for (const Note& note : notes) table_row(out, {markdown_code_span(note.term), escape_markdown(note.text)});
+}
+
+void write_examples(std::string& out) {
+  out += "\n## Examples\n\n| Command line | What it does |\n|---|---|\n";
+  for (const Example& example : examples) {
+    table_row(out, {markdown_code_span(example.command_line), escape_markdown(example.meaning)});
+  }
+}
+
 }  // namespace
 
 std::string markdown_reference(const cmdline::Command& root) {
@@ -51,9 +71,13 @@ std::string markdown_reference(const cmdline::Command& root) {
   out += "Every command of " + markdown_code_span(std::string(root.name()) + " " + std::string(root.version())) +
          " that its help lists. Every command also takes `-h` and `--help`, which print its help, and every "
          "command with subcommands has a `help` subcommand; " + markdown_code_span(root.name()) +
-         " also takes `-V` and `--version`.\n";
+         " also takes `-V` and `--version`. The exit status, the environment and some examples follow the "
+         "commands.\n";
   const std::vector<DocumentedCommand> all = documented_commands(root);
   for (const DocumentedCommand& doc : all) write_section(out, doc, all);
+  write_notes(out, "Exit status", "Status", exit_statuses);
+  write_notes(out, "Environment", "Variable", environment_variables);
+  write_examples(out);
   return out;
 }
 

@@ -66,20 +66,19 @@ const Exchange exchanges[] = {
     {"bash_words_alone", "bash", {"vorn", "li", "vorn li"}, nothing + "list\nlive\nlist-working\n"},
     {"bash_cursor_inside_the_line", "bash", {"vorn", "--t", "vorn poll x --t"}, nothing + "--timeout\n"},
     {"zsh_no_words_at_all", "zsh", {"vorn"},
-     nothing + "setup:Register a perch (listener inbox)\npoll:Poll for incoming messages\n"
-               "send:Send a message to a target perch (fire-and-forget)\n"
-               "ring:Send a message and wait for reply (alias: ask)\nlist:List active perches\n"
+     nothing + "setup:Register a perch\npoll:Poll for incoming messages\n"
+               "send:Send a message to a target perch\n"
+               "ring:Send a message and wait for reply\nlist:List active perches\n"
                "whoami:Identify which active perch belongs to this session\nstop:Stop a perch or all perches\n"
                "cleanup-session:Clean up a session\ngsd-setup:Set up GSD workflow\nreboot:Reboot an agent\n"
                "session-resume:Resume a session\n"
-               "plugin-session-start:Plugin SessionStart hook handler (env var injection + session-resume)\n"
+               "plugin-session-start:Plugin SessionStart hook handler\n"
                "live:Live agent subcommands\n"
-               "new-alarm:Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse subcommand; "
-               "relocated under $VORN because the Self listener owns firing. See Phase 18.7)\n"
+               "new-alarm:Schedule a one-shot timed reminder\n"
                "list-working:List active working perches\ndoctor:Run diagnostic checks on vorn/rlx health\n"
                "help:Print this message or the help of the given subcommand(s)\n"},
     {"free_text_offers_nothing", "zsh", {"vorn", "send", ""}, nothing},
-    {"switch_without_help_text", "fish", {"vorn", "poll", "x", "--se"}, nothing + "--setup\n--session-id\tUse this session ID instead of generating one (accepts Claude Code UUID)\n"},
+    {"switch_without_help_text", "fish", {"vorn", "poll", "x", "--se"}, nothing + "--setup\n--session-id\tUse this session ID instead of generating one\n"},
     // A path: what comes before the file name, the name begun, and for bash
     // the part of the word it keeps (its word starts after the '=').
     {"zsh_path_after_equals", "zsh", {"vorn", "new-alarm", "a1", "5m", "--message-file=no"},

@@ -1,10 +1,12 @@
 // grammar.json as the build wrote it, read back and compared node for node
 // with the definition; and JSON strings that read back as the text written.
+// (validate_grammar.py checks the file against its schema.)
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,22 +79,35 @@ void expect_arg(const JsonValue& json, const cmdline::Arg& arg) {
   EXPECT_JSON(member(*object, "help"), text_or_null(arg.help(), !arg.help().empty()));
 }
 
+// The commands that must be given a subcommand, by their paths: the test's
+// own list, so that a command losing the setting cannot hide.
+const std::set<std::string> needing_a_subcommand{"vorn live"};
+
 void expect_command(const JsonValue& json, const cmdline::Command& command, const std::string& path) {
   SCOPED_TRACE(path);
   const auto* object = std::get_if<JsonObject>(&json.value);
   ASSERT_NE(object, nullptr);
-  std::vector<std::string> keys{"name", "about", "hidden", "aliases", "args", "subcommands"};
+  const bool is_root = path == "vorn";
+  std::vector<std::string> keys{"name", "about", "hidden", "subcommand_required", "aliases", "args", "subcommands"};
   if (command.has_version()) keys.insert(keys.begin() + 1, "version");
+  if (is_root) keys.insert(keys.begin(), "schema_version");
   EXPECT_EQ(keys_of(*object), keys);
+  if (is_root) {
+    EXPECT_JSON(member(*object, "schema_version"), JsonValue{JsonValue::Number{"1"}});
+  }
   EXPECT_JSON(member(*object, "name"), JsonValue{std::string(command.name())});
   if (command.has_version()) {
     EXPECT_JSON(member(*object, "version"), JsonValue{std::string(command.version())});
   }
   EXPECT_JSON(member(*object, "about"), text_or_null(command.about(), !command.about().empty()));
   EXPECT_JSON(member(*object, "hidden"), JsonValue{command.is_hidden()});
+  EXPECT_JSON(member(*object, "subcommand_required"), JsonValue{needing_a_subcommand.contains(path)});
 
+  // Every alias is understood but never shown, so each is marked hidden.
   JsonArray aliases;
-  for (const auto alias : command.aliases()) aliases.push_back(JsonValue{std::string(alias)});
+  for (const auto alias : command.aliases()) {
+    aliases.push_back(JsonValue{JsonObject{{"name", JsonValue{std::string(alias)}}, {"hidden", JsonValue{true}}}});
+  }
   EXPECT_JSON(member(*object, "aliases"), JsonValue{aliases});
 
   const auto* args = std::get_if<JsonArray>(&member(*object, "args").value);

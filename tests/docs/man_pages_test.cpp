@@ -1,11 +1,15 @@
-// The man pages as the build wrote them, rendered by groff: a page for exactly
-// the commands that help shows, no warnings, and each page showing its
-// command's about text and every argument. Also roff escaping, checked by
-// rendering hostile texts with groff itself.
+// The man pages as the build wrote them, checked by mandoc and rendered by
+// groff: a page for exactly the commands that help shows, no warnings, short
+// whatis entries, the sections a reader looks for, and each page showing its
+// command's about text and every argument once. Also roff escaping, checked
+// by rendering hostile texts with groff itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +17,8 @@
 
 #include "roff_text.hpp"
 #include "run_program.hpp"
+#include "vorn/cmdline/help.hpp"
+#include "vorn/cmdline/unicode.hpp"
 #include "vorn/grammar.hpp"
 
 namespace {
@@ -20,29 +26,38 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view groff_program = GROFF_PROGRAM;
+constexpr std::string_view mandoc_program = MANDOC_PROGRAM;
+constexpr std::string_view lexgrog_program = LEXGROG_PROGRAM;
 const fs::path man_dir = MAN_DIR;
 
-#define SKIP_WITHOUT_GROFF()                                                                  \
-  if (groff_program.empty())                                                                  \
-  GTEST_SKIP() << "groff is not installed (Debian package groff-base), so the man pages are " \
-                  "not rendered; scripts/ci-man-pages.sh installs it"
+#define SKIP_WITHOUT(program, name, package)                                                   \
+  if (program.empty())                                                                         \
+  GTEST_SKIP() << name " is not installed (Debian package " package "), so the man pages are " \
+                  "not checked with it; scripts/ci-man-pages.sh installs it"
+#define SKIP_WITHOUT_GROFF() SKIP_WITHOUT(groff_program, "groff", "groff-base")
 
-vorn::test::Outcome groff(std::vector<std::string> args) {
-  args.insert(args.begin(), "groff");
-  auto outcome = vorn::test::run_program(std::string(groff_program), args);
+vorn::test::Outcome run(std::string_view program, std::vector<std::string> args) {
+  args.insert(args.begin(), fs::path(program).filename().string());
+  auto outcome = vorn::test::run_program(std::string(program), args);
   if (!outcome) {
-    ADD_FAILURE() << "cannot run " << groff_program;
+    ADD_FAILURE() << "cannot run " << program;
     return {};
   }
   return *outcome;
 }
 
+vorn::test::Outcome groff(std::vector<std::string> args) { return run(groff_program, std::move(args)); }
+
 // The page as plain UTF-8 text, one paragraph per line: no bold or underline,
-// no hyphenation, a line long enough that no text is broken.
+// no hyphenation, a line long enough that no text is broken. Each page is
+// rendered once for all the tests that read it.
 std::string rendered(const fs::path& page) {
+  static std::map<fs::path, std::string> pages;
+  if (const auto found = pages.find(page); found != pages.end()) return found->second;
   const auto outcome = groff({"-man", "-Tutf8", "-P-cbou", "-rLL=2000n", page.string()});
   EXPECT_EQ(outcome.status, 0) << page << ": " << outcome.err;
-  return outcome.out;
+  if (outcome.status != 0) return outcome.out;
+  return pages[page] = outcome.out;
 }
 
 struct Page {
@@ -75,6 +90,12 @@ class ManPages : public testing::Test {
   const cmdline::Command& root = definition.root();
   std::vector<std::string> hidden;
   std::vector<Page> pages = expected_pages(root, hidden);
+
+  std::vector<std::string> all_files() const {
+    std::vector<std::string> files;
+    for (const Page& page : pages) files.push_back((man_dir / page.file).string());
+    return files;
+  }
 };
 
 TEST_F(ManPages, ExistForExactlyTheCommandsThatHelpShows) {
@@ -91,8 +112,7 @@ TEST_F(ManPages, ExistForExactlyTheCommandsThatHelpShows) {
 TEST_F(ManPages, RenderWithoutWarnings) {
   SKIP_WITHOUT_GROFF();
   // One run per output device over all pages; a warning names its page.
-  std::vector<std::string> files;
-  for (const Page& page : pages) files.push_back((man_dir / page.file).string());
+  const std::vector<std::string> files = all_files();
   for (const auto& device : {"-Tps", "-Tutf8"}) {
     std::vector<std::string> args{device, "-man", "-ww", "-z"};
     args.insert(args.end(), files.begin(), files.end());
@@ -138,6 +158,198 @@ TEST_F(ManPages, RootPageGivesVersionExitStatusAndEnvironmentButNoHiddenCommand)
       EXPECT_EQ(text.find(sub.about()), std::string::npos) << sub.name();
     }
   }
+}
+
+TEST_F(ManPages, PassMandocLintWithoutAMessage) {
+  SKIP_WITHOUT(mandoc_program, "mandoc", "mandoc");
+  std::vector<std::string> args{"-T", "lint"};
+  const std::vector<std::string> files = all_files();
+  args.insert(args.end(), files.begin(), files.end());
+  const auto outcome = run(mandoc_program, args);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out + outcome.err, "");
+}
+
+// What whatis and apropos show for each page: its name, " - ", and a
+// description of at most 80 columns.
+TEST_F(ManPages, WhatisDescriptionsFitIn80Columns) {
+  SKIP_WITHOUT(lexgrog_program, "lexgrog", "man-db");
+  for (const Page& page : pages) {
+    const auto outcome = run(lexgrog_program, {(man_dir / page.file).string()});
+    EXPECT_EQ(outcome.status, 0) << page.file;
+    // "<path>: "<name> - <description>"\n"
+    const std::string name = fs::path(page.file).stem().string();
+    const std::size_t start = outcome.out.find(": \"" + name + " - ");
+    ASSERT_NE(start, std::string::npos) << outcome.out;
+    const std::size_t from = start + name.size() + 6;
+    const std::string description = outcome.out.substr(from, outcome.out.rfind('"') - from);
+    EXPECT_FALSE(description.empty()) << page.file;
+    EXPECT_LE(cmdline::display_width(description), 80u) << page.file << ": " << description;
+  }
+}
+
+// The rendered page by section: each title (NAME, EXIT STATUS) with the
+// lines under it, their indentation removed.
+std::map<std::string, std::string> sections_of(const std::string& text) {
+  std::map<std::string, std::string> sections;
+  std::string* current = nullptr;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = std::string_view(text).substr(start, end - start);
+    start = end + 1;
+    const bool title = !line.empty() && line.front() != ' ' &&
+                       line.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ ") == std::string::npos;
+    if (title) {
+      current = &sections[std::string(line)];
+    } else if (current != nullptr && !line.empty() && line.front() == ' ') {
+      *current += std::string(line.substr(line.find_first_not_of(' '))) + "\n";
+    }
+  }
+  return sections;
+}
+
+TEST_F(ManPages, EveryPageHasNameSynopsisOptionsExitStatusAndSeeAlso) {
+  SKIP_WITHOUT_GROFF();
+  for (const Page& page : pages) {
+    const auto sections = sections_of(rendered(man_dir / page.file));
+    for (const char* title : {"NAME", "SYNOPSIS", "OPTIONS", "EXIT STATUS", "SEE ALSO"}) {
+      EXPECT_TRUE(sections.contains(title)) << page.file << " has no " << title;
+    }
+    // The front end's environment and the examples are the root page's alone.
+    const bool is_root = page.command == &root;
+    EXPECT_EQ(sections.contains("ENVIRONMENT"), is_root) << page.file;
+    EXPECT_EQ(sections.contains("EXAMPLES"), is_root) << page.file;
+    // So is -V/--version: the root alone has a version.
+    const std::string options = sections.contains("OPTIONS") ? sections.at("OPTIONS") : "";
+    EXPECT_NE(options.find("-h, --help\n"), std::string::npos) << page.file;
+    EXPECT_EQ(options.find("--version") != std::string::npos, is_root) << page.file;
+    EXPECT_EQ(options.find("-V") != std::string::npos, is_root) << page.file;
+  }
+}
+
+TEST_F(ManPages, RootPageNamesEveryVariableOfTheFrontEnd) {
+  SKIP_WITHOUT_GROFF();
+  const auto sections = sections_of(rendered(man_dir / "vorn.1"));
+  const std::string environment = sections.contains("ENVIRONMENT") ? sections.at("ENVIRONMENT") : "";
+  // Each a term of its own: at the start of a line, its text after it or below.
+  const std::string lines = "\n" + environment;
+  for (const std::string variable : {"COLUMNS", "TERM", "NO_COLOR", "CLICOLOR", "CLICOLOR_FORCE", "VORN_COMPLETE"}) {
+    const bool is_term = lines.contains("\n" + variable + "\n") || lines.contains("\n" + variable + " ");
+    EXPECT_TRUE(is_term) << variable;
+  }
+  EXPECT_NE(environment.find("source <(VORN_COMPLETE=bash vorn)"), std::string::npos);
+}
+
+TEST_F(ManPages, SeeAlsoNamesTheRootParentSiblingsAndChildren) {
+  SKIP_WITHOUT_GROFF();
+  struct Case {
+    const char* file;
+    std::vector<std::string> named;
+    std::vector<std::string> not_named;
+  };
+  const Case cases[] = {
+      {"vorn.1", {"vorn-setup(1)", "vorn-live(1)", "vorn-doctor(1)"}, {"vorn(1)", "vorn-live-fork(1)"}},
+      {"vorn-send.1", {"vorn(1)", "vorn-setup(1)", "vorn-live(1)"}, {"vorn-send(1)", "vorn-live-fork(1)"}},
+      {"vorn-live.1", {"vorn(1)", "vorn-send(1)", "vorn-live-start(1)", "vorn-live-fork(1)"}, {"vorn-live(1)"}},
+      {"vorn-live-fork.1", {"vorn(1)", "vorn-live(1)", "vorn-live-start(1)"}, {"vorn-send(1)", "vorn-live-fork(1)"}},
+  };
+  for (const Case& c : cases) {
+    const auto sections = sections_of(rendered(man_dir / c.file));
+    const std::string see_also = sections.contains("SEE ALSO") ? sections.at("SEE ALSO") : "";
+    // "vorn(1), vorn-send(1), ..." in one paragraph.
+    const std::string listed = " " + see_also.substr(0, see_also.find('\n')) + ",";
+    for (const std::string& page : c.named) {
+      EXPECT_NE(listed.find(" " + page + ","), std::string::npos) << c.file << " names no " << page;
+    }
+    for (const std::string& page : c.not_named) {
+      EXPECT_EQ(listed.find(" " + page + ","), std::string::npos) << c.file << " names " << page;
+    }
+  }
+}
+
+// NAME gives a summary of at most a line; DESCRIPTION gives the whole about
+// text only where the summary leaves some of it out, never the summary again.
+TEST_F(ManPages, DescriptionDoesNotRepeatTheName) {
+  SKIP_WITHOUT_GROFF();
+  for (const Page& page : pages) {
+    const auto sections = sections_of(rendered(man_dir / page.file));
+    const std::string name = sections.contains("NAME") ? sections.at("NAME") : "";
+    const std::size_t dash = name.find(" - ");
+    ASSERT_NE(dash, std::string::npos) << page.file << ": " << name;
+    const std::string summary = name.substr(dash + 3);
+    if (!sections.contains("DESCRIPTION")) continue;
+    const std::string description = "\n" + sections.at("DESCRIPTION");
+    EXPECT_EQ(description.find("\n" + summary), std::string::npos) << page.file << " repeats " << summary;
+  }
+  const auto new_alarm = sections_of(rendered(man_dir / "vorn-new-alarm.1"));
+  EXPECT_EQ(new_alarm.at("NAME"), "vorn-new-alarm - Schedule a one-shot timed reminder\n");
+  EXPECT_NE(new_alarm.at("DESCRIPTION").find(root.find_subcommand("new-alarm")->about()), std::string::npos);
+}
+
+// COMMANDS lists what help lists under "Commands", in its order, the
+// built-in help subcommand included.
+TEST_F(ManPages, CommandsListWhatHelpLists) {
+  SKIP_WITHOUT_GROFF();
+  for (const Page& page : pages) {
+    const std::string path = fs::path(page.file).stem().string();
+    const cmdline::HelpPage help = cmdline::help_page(*page.command, path);
+    const auto listed = std::ranges::find(help.sections, "Commands", &cmdline::HelpSection::title);
+    const auto sections = sections_of(rendered(man_dir / page.file));
+    ASSERT_EQ(sections.contains("COMMANDS"), listed != help.sections.end()) << page.file;
+    if (listed == help.sections.end()) continue;
+    const std::string commands = "\n" + sections.at("COMMANDS");
+    std::size_t at = 0;
+    for (const cmdline::HelpRow& row : listed->rows) {
+      const std::string name = cmdline::plain_text(row.name);
+      const std::size_t found = std::min(commands.find("\n" + name + " ", at), commands.find("\n" + name + "\n", at));
+      ASSERT_NE(found, std::string::npos) << page.file << " does not list " << name << " where help does";
+      at = found + 1;
+    }
+  }
+}
+
+// `vorn live` needs a subcommand; the page says so, and no other page does.
+TEST_F(ManPages, LivePageSaysASubcommandIsRequired) {
+  SKIP_WITHOUT_GROFF();
+  for (const Page& page : pages) {
+    const auto sections = sections_of(rendered(man_dir / page.file));
+    const std::string description = sections.contains("DESCRIPTION") ? sections.at("DESCRIPTION") : "";
+    const bool says_required = description.contains("requires one of the commands below");
+    EXPECT_EQ(says_required, page.file == "vorn-live.1") << page.file;
+  }
+  const auto live = sections_of(rendered(man_dir / "vorn-live.1"));
+  EXPECT_EQ(live.at("SYNOPSIS"), "vorn live <COMMAND>\n");
+}
+
+// Each default is given once, where the help text gives it or else in the
+// argument's facts; a flag has no type line; a value to give is written
+// <NAME> or [NAME] everywhere, synopsis included, the name in italics.
+TEST_F(ManPages, ShowEachDefaultOnceAndEveryPlaceholderAlike) {
+  SKIP_WITHOUT_GROFF();
+  for (const Page& page : pages) {
+    const std::string text = rendered(man_dir / page.file);
+    std::map<std::string, int> defaults;
+    for (const cmdline::Arg& arg : page.command->args()) {
+      if (arg.has_default()) ++defaults["default: " + std::string(arg.default_value())];
+    }
+    for (const auto& [fact, count] : defaults) {
+      int shown = 0;
+      for (std::size_t at = text.find(fact); at != std::string::npos; at = text.find(fact, at + 1)) ++shown;
+      EXPECT_EQ(shown, count) << page.file << ": " << fact;
+    }
+    EXPECT_EQ(text.find("Type: flag"), std::string::npos) << page.file;
+
+    std::ifstream in(man_dir / page.file, std::ios::binary);
+    const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (std::size_t at = source.find("\\fI"); at != std::string::npos; at = source.find("\\fI", at + 1)) {
+      const char before = at > 0 ? source[at - 1] : '\n';
+      EXPECT_TRUE(before == '<' || before == '[') << page.file << ": an italic name outside brackets at " << at;
+    }
+  }
+  const auto poll = sections_of(rendered(man_dir / "vorn-poll.1"));
+  EXPECT_EQ(poll.at("SYNOPSIS"), "vorn poll [OPTIONS] <ID> [MODE]\n");
+  EXPECT_NE(poll.at("OPTIONS").find("--timeout <TIMEOUT>\n"), std::string::npos);
 }
 
 // Texts that roff would misread, each with what it tries, and how the page
