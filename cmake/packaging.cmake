@@ -14,7 +14,6 @@ set(CPACK_PACKAGE_NAME vorn)
 set(CPACK_PACKAGE_VENDOR "vorn developers")
 set(CPACK_PACKAGE_CONTACT "${VORN_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Command line of vorn, a messenger between agent sessions")
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_STRIP_FILES ON)
@@ -62,10 +61,11 @@ foreach(component vorn dev)
     COMPONENT ${component} EXCLUDE_FROM_ALL)
 endforeach()
 
-# Man pages and changelogs are compressed in the packages, as Debian's man
-# and policy expect.
+# The staged files are finished as Debian expects: no compiler notes in the
+# objects, man pages and changelogs compressed.
 find_program(VORN_GZIP gzip)
 set(CPACK_VORN_GZIP ${VORN_GZIP})
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/compress_documents.cmake)
+set(CPACK_VORN_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/finish_staged_tree.cmake)
 
 include(CPack)

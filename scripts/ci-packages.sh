@@ -17,13 +17,13 @@ vorn_deb=$(echo "$build"/packages/vorn_*.deb)
 dev_deb=$(echo "$build"/packages/libvorn-cli-dev_*.deb)
 
 echo "--- lintian"
-lintian --fail-on error --info "$vorn_deb" "$dev_deb"
+lintian --fail-on error "$vorn_deb" "$dev_deb"
 
 scratch=$(mktemp -d)
-socket=vorn-packages-$$
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+# A tmux server of its own for each shell: tmux_ SHELL COMMAND...
+tmux_() { tmux -L "vorn-packages-$$-$1" -f /dev/null "${@:2}"; }
 cleanup() {
-  tmux_ kill-server 2>/dev/null || true
+  for shell in bash zsh; do tmux_ "$shell" kill-server 2>/dev/null || true; done
   dpkg -r vorn libvorn-cli-dev >/dev/null 2>&1 || true
   rm -rf "$scratch"
 }
@@ -41,19 +41,21 @@ home=$scratch/home
 mkdir "$home"
 echo 'autoload -Uz compinit && compinit' >"$home/.zshrc"
 
-# login SHELL ARG...: SHELL as a login shell, with only what login sets.
+# login SHELL ARG...: the command line of SHELL as a login shell, with only
+# what login sets in its environment.
 login() {
   local shell=$1
   shift
-  env -i HOME="$home" USER=root LOGNAME=root SHELL="/bin/$shell" TERM=xterm LANG=C.UTF-8 \
+  printf '%q ' env -i HOME="$home" USER=root LOGNAME=root SHELL="/bin/$shell" TERM=xterm LANG=C.UTF-8 \
     "/bin/$shell" -l "$@"
 }
+run_login() { eval "$(login "$@")"; }
 
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
 echo "--- man vorn-live-fork"
-page=$(login bash -c 'cd && man vorn-live-fork' 2>&1) || true
+page=$(run_login bash -c 'cd && man vorn-live-fork' 2>&1) || true
 if [[ $page != *"vorn-live-fork"* || $page != *NAME* ]]; then
   fail "man vorn-live-fork showed: $page"
 fi
@@ -63,14 +65,12 @@ fi
 typed_in() {
   local shell=$1 screen=""
   shift
-  tmux_ kill-server 2>/dev/null || true
-  tmux_ new-session -d -x 120 -y 30 -s "$shell" \
-    "env -i HOME=${home@Q} USER=root LOGNAME=root SHELL=/bin/$shell TERM=xterm LANG=C.UTF-8 /bin/$shell -l -i"
+  tmux_ "$shell" new-session -d -x 120 -y 30 "$(login "$shell" -i)"
   sleep 2  # the shell reads its start-up files
-  tmux_ send-keys -t "$shell" -l 'vorn li'
-  tmux_ send-keys -t "$shell" "$@"
+  tmux_ "$shell" send-keys -l 'vorn li'
+  tmux_ "$shell" send-keys "$@"
   for _ in $(seq 50); do
-    screen=$(tmux_ capture-pane -p -t "$shell")
+    screen=$(tmux_ "$shell" capture-pane -p)
     [[ $screen == *list-working* ]] && break
     sleep 0.1
   done
@@ -90,7 +90,7 @@ if [[ $screen != *list-working* || $screen != *"List active perches"* ]]; then
 fi
 
 echo "--- vorn li<TAB> in fish"
-offers=$(login fish -c 'complete -C "vorn li"')
+offers=$(run_login fish -c 'complete -C "vorn li"')
 if [[ $offers != *list-working* || $offers != *"List active perches"* ]]; then
   fail "fish completion of 'vorn li' offers: $offers"
 fi
@@ -99,7 +99,7 @@ echo "--- the README example with find_package and pkg-config"
 consumer=$home/consumer
 cmake -DREADME=README.md -DOUT="$consumer/readme_example.cpp" -P tests/package/readme_example.cmake
 cp tests/package/find_package_consumer/CMakeLists.txt "$consumer/"
-if login bash -c "cd ~/consumer &&
+if run_login bash -c "cd ~/consumer &&
       cmake -S . -B build -G Ninja -DEXAMPLE_SOURCE=readme_example.cpp && cmake --build build &&
       c++ readme_example.cpp -o example_pkg_config \$(pkg-config --cflags --libs vorn_cli)"; then
   for program in build/example example_pkg_config; do
