@@ -15,11 +15,11 @@ declare -A stage_packages=(
   # The README's test command with every optional test required: pkg-config
   # (a consumer built with its flags), python3 and the Unicode Character
   # Database (the committed tables regenerated), ICU (the tables
-  # cross-checked), groff-base and mandoc (the man pages rendered and
-  # linted), python3-jsonschema (grammar.json against its schema), tmux (vorn
-  # in a real terminal and bash at a real prompt), zsh and fish (their
-  # completion).
-  [tests]="pkg-config python3 unicode-data libicu-dev groff-base mandoc python3-jsonschema tmux zsh fish"
+  # cross-checked), groff-base, mandoc and man-db (the man pages rendered and
+  # linted, lexgrog), python3-jsonschema (grammar.json against its schema),
+  # tmux (vorn in a real terminal and bash at a real prompt), zsh and fish
+  # (their completion).
+  [tests]="pkg-config python3 unicode-data libicu-dev groff-base mandoc man-db python3-jsonschema tmux zsh fish"
   # Debian packages built, checked, installed, used and removed.
   [packages]="dpkg-dev lintian man-db bash-completion zsh fish tmux pkg-config"
   [fuzz]="clang-19 libclang-rt-19-dev"
