@@ -2,6 +2,12 @@
 # package (find_package(vorn_cli CONFIG) gives vorn::cli, which brings
 # vorn::cmdline along) and a pkg-config file (vorn_cli.pc); with the tools,
 # the vorn executable and its completion for bash, zsh and fish.
+#
+# Two install components, one per package that cmake/packaging.cmake makes:
+# `dev` holds what a program built on the libraries needs (static libraries,
+# headers, the CMake package, the pkg-config file); `vorn` holds the front
+# end, its completion and its documents, and is the default component, so
+# that the documents installed beside their generator (gen/) land in it too.
 include(CMakePackageConfigHelpers)
 
 set(vorn_cli_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/vorn_cli)
@@ -10,16 +16,17 @@ get_target_property(vorn_cli_type vorn_cli TYPE)
 set_target_properties(vorn_cmdline PROPERTIES EXPORT_NAME cmdline)
 set_target_properties(vorn_cli PROPERTIES EXPORT_NAME cli)
 install(TARGETS vorn_cmdline vorn_cli EXPORT vorn_cli_targets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT vorn NAMELINK_COMPONENT dev
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT vorn)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/cmdline/include/ ${PROJECT_SOURCE_DIR}/cli/include/
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev
   FILES_MATCHING PATTERN "*.hpp")
 install(EXPORT vorn_cli_targets
   NAMESPACE vorn::
   FILE vorn_cliTargets.cmake
-  DESTINATION ${vorn_cli_package_dir})
+  DESTINATION ${vorn_cli_package_dir}
+  COMPONENT dev)
 
 configure_package_config_file(
   ${CMAKE_CURRENT_LIST_DIR}/vorn_cliConfig.cmake.in
@@ -31,7 +38,7 @@ write_basic_package_version_file(
 install(FILES
   ${PROJECT_BINARY_DIR}/vorn_cliConfig.cmake
   ${PROJECT_BINARY_DIR}/vorn_cliConfigVersion.cmake
-  DESTINATION ${vorn_cli_package_dir})
+  DESTINATION ${vorn_cli_package_dir} COMPONENT dev)
 
 # vorn_cli.pc finds the prefix from its own place, so the package can be
 # installed anywhere (cmake --install --prefix). Its Cflags carry the standard
@@ -56,7 +63,7 @@ foreach(library vorn_cmdline vorn_cli)
 endforeach()
 list(JOIN vorn_cli_pc_cflags " " vorn_cli_pc_cflags)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/vorn_cli.pc.in ${PROJECT_BINARY_DIR}/vorn_cli.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/vorn_cli.pc DESTINATION ${vorn_cli_pc_dir})
+install(FILES ${PROJECT_BINARY_DIR}/vorn_cli.pc DESTINATION ${vorn_cli_pc_dir} COMPONENT dev)
 
 if(VORN_BUILD_TOOLS)
   # A shared build's vorn finds the libraries where they are installed.
@@ -65,7 +72,7 @@ if(VORN_BUILD_TOOLS)
   if(vorn_cli_type STREQUAL "SHARED_LIBRARY")
     set_target_properties(vorn PROPERTIES INSTALL_RPATH "$ORIGIN/${vorn_bin_to_lib}")
   endif()
-  install(TARGETS vorn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS vorn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT vorn)
 
   # The completion scripts, where each shell looks for them under the prefix;
   # a packager may move them (Debian's zsh also reads share/zsh/vendor-completions).
@@ -76,7 +83,7 @@ if(VORN_BUILD_TOOLS)
   set(VORN_FISH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
     CACHE STRING "Where the fish completion of vorn is installed (relative to the prefix, or absolute)")
   set(completion_scripts ${PROJECT_SOURCE_DIR}/app/completion)
-  install(FILES ${completion_scripts}/vorn.bash RENAME vorn DESTINATION ${VORN_BASH_COMPLETION_DIR})
-  install(FILES ${completion_scripts}/_vorn DESTINATION ${VORN_ZSH_COMPLETION_DIR})
-  install(FILES ${completion_scripts}/vorn.fish DESTINATION ${VORN_FISH_COMPLETION_DIR})
+  install(FILES ${completion_scripts}/vorn.bash RENAME vorn DESTINATION ${VORN_BASH_COMPLETION_DIR} COMPONENT vorn)
+  install(FILES ${completion_scripts}/_vorn DESTINATION ${VORN_ZSH_COMPLETION_DIR} COMPONENT vorn)
+  install(FILES ${completion_scripts}/vorn.fish DESTINATION ${VORN_FISH_COMPLETION_DIR} COMPONENT vorn)
 endif()

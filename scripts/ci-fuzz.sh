@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs clang 19 with its libFuzzer runtime, builds the two fuzz targets
+# With clang 19 and its libFuzzer runtime (Debian's), builds the two fuzz targets
 # with AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzes each for a
 # bounded time (FUZZ_SECONDS, default 30 each) from a scratch copy of its seed
 # corpus (the checked-in corpora stay as they are). A crash, leak, timeout or
@@ -11,9 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-30}
 build=build-ci-fuzz
 
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y clang-19 libclang-rt-19-dev
+scripts/ci-install-packages.sh fuzz
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 \
   -DVORN_BUILD_FUZZER=ON -DVORN_BUILD_TESTS=OFF -DVORN_BUILD_BENCHMARKS=OFF \

@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
-# Installs clang 19 with libc++ (the standard library of macOS) and
-# GoogleTest's sources, builds everything but the benchmarks (Debian's Google
+# With clang 19, libc++ (the standard library of macOS) and GoogleTest's
+# sources (Debian's), builds everything but the benchmarks (Debian's Google
 # Benchmark is built for libstdc++) with clang++-19 -stdlib=libc++, warnings
 # as errors, GoogleTest built from /usr/src/googletest for that library, and
 # runs every test. The package tests build their consumers the same way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y clang-19 libc++-19-dev libc++abi-19-dev googletest
+scripts/ci-install-packages.sh libcxx
 
 build=build-ci-libcxx
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_CXX_FLAGS=-stdlib=libc++ \

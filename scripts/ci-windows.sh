@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs Debian's MinGW-w64 cross compiler, wine and GoogleTest's sources,
+# With Debian's MinGW-w64 cross compiler, wine and GoogleTest's sources,
 # cross-compiles everything but the benchmarks for 64-bit Windows
 # (cmake/toolchains/x86_64-w64-mingw32.cmake, static runtime, GoogleTest built
 # from /usr/src/googletest) and runs every test under wine. The generators
@@ -9,9 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y g++-mingw-w64-x86-64-posix wine wine64 googletest
+scripts/ci-install-packages.sh windows
 
 build=build-ci-windows
 mkdir -p "$build"
