@@ -25,6 +25,7 @@
 #include "count_allocations.hpp"
 #include "vorn/cli.hpp"
 #include "vorn/grammar.hpp"
+#include "parse_arena.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The single-line debug rendering of the command model, driven by each
-// variant's field table.
+// struct's table: its model name, then its fields by id in table order.
 #include <array>
 #include <charconv>
 #include <concepts>
@@ -13,6 +13,7 @@
 
 #include "vorn/cmdline/path_text.hpp"
 #include "quoted_string.hpp"
+#include "tables.hpp"
 #include "vorn/model.hpp"
 
 namespace vorn::cli {
@@ -67,18 +68,17 @@ void append_value(std::string& out, const LiveCommands& command) { append_varian
 // `Name` for a variant without fields, else `Name { a: x, b: y }`.
 template <class Struct>
 void append_struct(std::string& out, const Struct& value) {
-  out += Struct::name;
-  constexpr auto fields = Struct::fields();
-  if constexpr (std::tuple_size_v<decltype(fields)> > 0) {
+  out += fields::model_name<Struct>();
+  if constexpr (fields::row_count<Struct> > 0) {
     out += " {";
     std::string_view separator = " ";
     std::apply(
         [&](const auto&... field) {
-          ((out += separator, out += field.name, out += ": ", append_value(out, value.*field.member),
+          ((out += separator, out += field.id, out += ": ", append_value(out, value.*field.member),
             separator = ", "),
            ...);
         },
-        fields);
+        table<Struct>.rows);
     out += " }";
   }
 }

@@ -7,6 +7,7 @@
 #include "vorn/cmdline/parse.hpp"
 #include "vorn/cli.hpp"
 #include "vorn/grammar.hpp"
+#include "parse_arena.hpp"
 
 namespace vorn::cli {
 namespace {

@@ -1,7 +1,7 @@
 // The command model written back as an argument vector: the mirror of the
-// conversion in convert.cpp. Each variant's `fields()` table gives the ids in
-// order and the definition gives each id's form, so no variant has code of
-// its own here either.
+// conversion in from_matches.cpp. Each struct's table gives its command name
+// and its fields' ids in order, and the definition gives each id's form, so
+// no struct has code of its own here either.
 #include <array>
 #include <charconv>
 #include <concepts>
@@ -16,14 +16,15 @@
 
 #include "vorn/cmdline/argv_writer.hpp"
 #include "vorn/cmdline/path_text.hpp"
-#include "field_walk.hpp"
 #include "vorn/cli.hpp"
 #include "vorn/grammar.hpp"
+#include "tables.hpp"
 
 namespace vorn::cli {
 namespace {
 
 using cmdline::ArgvWriter;
+using fields::FieldResult;
 
 constexpr std::string_view program = "vorn";
 
@@ -78,8 +79,9 @@ FieldResult write_field(ArgvWriter& writer, std::string_view /*id*/, const LiveC
 // cannot be written ends it.
 template <class Struct>
 FieldResult write_struct(ArgvWriter& writer, const Struct& value) {
-  writer.subcommand(Struct::subcommand);
-  return walk_fields<Struct>([&](const auto& field) { return write_field(writer, field.name, value.*field.member); });
+  writer.subcommand(table<Struct>.name);
+  return fields::for_each_field<Struct>(
+      [&](const auto& field) { return write_field(writer, field.id, value.*field.member); });
 }
 
 template <class Variant>

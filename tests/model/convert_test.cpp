@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "vorn/cmdline/matches.hpp"
+#include "tables.hpp"
 #include "vorn/grammar.hpp"
 #include "vorn/model.hpp"
 

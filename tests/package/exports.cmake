@@ -1,6 +1,6 @@
 # Checks the shared libraries installed in PREFIX/LIBDIR: each is there as
 # lib<name>.so.SOVERSION, exports its public API and hides the rest (the
-# internal namespaces and the grammar's per-subcommand builders). NM is the
+# internal namespaces and the grammar's tables). NM is the
 # nm program. Run with cmake -P.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 require(PREFIX LIBDIR SOVERSION NM)
@@ -9,7 +9,7 @@ require(PREFIX LIBDIR SOVERSION NM)
 set(vorn_cmdline_public "cmdline::parse(")
 set(vorn_cmdline_hidden "cmdline::detail::")
 set(vorn_cli_public "vorn::cli::parse_command_line(")
-set(vorn_cli_hidden "vorn::cli::quoting::" "vorn::cli::send_command(")
+set(vorn_cli_hidden "vorn::cli::quoting::" "vorn::cli::fields::")
 
 foreach(library vorn_cmdline vorn_cli)
   set(file ${PREFIX}/${LIBDIR}/lib${library}.so.${SOVERSION})

@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "tables.hpp"
 #include "vorn/model.hpp"
 
 namespace command_values {
@@ -68,7 +69,7 @@ void fill(Source& source, T& out) {
   } else if constexpr (std::same_as<T, vorn::cli::LiveCommands>) {
     out = make_variant<T>(source);
   } else {
-    std::apply([&](const auto&... field) { (fill(source, out.*field.member), ...); }, T::fields());
+    std::apply([&](const auto&... field) { (fill(source, out.*field.member), ...); }, vorn::cli::table<T>.rows);
   }
 }
 

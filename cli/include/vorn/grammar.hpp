@@ -3,9 +3,7 @@
 // conversion of a match result into the model.
 #pragma once
 
-#include <cstddef>
 #include <expected>
-#include <string_view>
 
 #include "vorn/cmdline/command.hpp"
 #include "vorn/cmdline/definition.hpp"
@@ -23,17 +21,6 @@ VORN_CLI_API cmdline::Command build_command(cmdline::Arena& arena);
 // The same root command, built afresh in an arena of its own that the
 // returned value owns: for tools that keep or walk the definition.
 VORN_CLI_API cmdline::Definition build_command();
-
-// The bytes of stack that parse_command_line lends the arena of its
-// definition and match result: room for the definition and the match of any
-// conformance command line, so those parses take nothing from the heap, while
-// the whole parse stays within 16 KiB of its caller's stack. What does not fit
-// (a long trailing list, say) continues on the heap.
-inline constexpr std::size_t parse_arena_size = 10 * 1024;
-
-// True exactly for the 28 top-level subcommand names (case-sensitive; aliases
-// are not names).
-VORN_CLI_API bool is_known_subcommand(std::string_view name);
 
 // Conversion of a match result into the model: `from_matches<Cli>`,
 // `from_matches<Commands>` and `from_matches<LiveCommands>`, each moving the
