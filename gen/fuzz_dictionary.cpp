@@ -1,16 +1,15 @@
 #include "fuzz_dictionary.hpp"
 
-#include <iterator>
 #include <set>
+#include <string>
 #include <utility>
+
+#include "vorn/cmdline/built_ins.hpp"
 
 namespace vorn::gen {
 namespace {
 
 using cmdline::ValueType;
-
-// Words the parser understands on every command, whatever the grammar says.
-constexpr std::string_view builtin_words[] = {"help", "-h", "--help", "-V", "--version", "--"};
 
 // Values at and just past the edges of each value type, and malformed UTF-8,
 // which every typed value must refuse cleanly.
@@ -73,7 +72,13 @@ std::string fuzz_dictionary(const cmdline::Command& root) {
   std::set<std::string> words;
   std::set<ValueType> types;
   collect(root, words, types);
-  words.insert(std::begin(builtin_words), std::end(builtin_words));
+  // Words the parser understands on every command, whatever the grammar says.
+  words.emplace(cmdline::help_command.name);
+  for (const cmdline::BuiltInSwitch& built_in : cmdline::built_in_switch_table) {
+    words.insert({'-', built_in.short_name});
+    words.insert("--" + std::string(built_in.long_name));
+  }
+  words.emplace("--");
   for (const auto& [type, value] : edge_values) {
     if (types.contains(type)) words.emplace(value);
   }

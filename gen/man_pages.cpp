@@ -129,8 +129,7 @@ void write_options(std::string& out, const cmdline::Command& command) {
     if (!arg.is_positional()) tagged(out, styled(cmdline::argument_label(arg)), argument_body(arg));
   }
   // The switches that the parser gives every command, and the root its version.
-  write_built_in(out, cmdline::help_switch);
-  if (command.has_version()) write_built_in(out, cmdline::version_switch);
+  for (const cmdline::BuiltInSwitch& built_in : cmdline::built_in_switches(command)) write_built_in(out, built_in);
 }
 
 void write_notes(std::string& out, std::string_view title, std::span<const Note> notes) {

@@ -9,6 +9,7 @@
 #include "examples.hpp"
 #include "front_end_notes.hpp"
 #include "markdown_text.hpp"
+#include "vorn/cmdline/built_ins.hpp"
 #include "vorn/cmdline/help.hpp"
 #include "vorn/cmdline/summary.hpp"
 
@@ -63,16 +64,23 @@ void write_examples(std::string& out) {
   }
 }
 
+// "`-h` and `--help`".
+std::string both_forms(const cmdline::BuiltInSwitch& built_in) {
+  return markdown_code_span(std::string{'-', built_in.short_name}) + " and " +
+         markdown_code_span("--" + std::string(built_in.long_name));
+}
+
 }  // namespace
 
 std::string markdown_reference(const cmdline::Command& root) {
   std::string out = "# Command reference\n\n";
   out += "<!-- Generated from the grammar by vorn_gen; do not edit. -->\n\n";
   out += "Every command of " + markdown_code_span(std::string(root.name()) + " " + std::string(root.version())) +
-         " that its help lists. Every command also takes `-h` and `--help`, which print its help, and every "
-         "command with subcommands has a `help` subcommand; " + markdown_code_span(root.name()) +
-         " also takes `-V` and `--version`. The exit status, the environment and some examples follow the "
-         "commands.\n";
+         " that its help lists. Every command also takes " + both_forms(cmdline::help_switch) +
+         ", which print its help, and every command with subcommands has a " +
+         markdown_code_span(cmdline::help_command.name) + " subcommand; " + markdown_code_span(root.name()) +
+         " also takes " + both_forms(cmdline::version_switch) +
+         ". The exit status, the environment and some examples follow the commands.\n";
   const std::vector<DocumentedCommand> all = documented_commands(root);
   for (const DocumentedCommand& doc : all) write_section(out, doc, all);
   write_notes(out, "Exit status", "Status", exit_statuses);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "vorn/cmdline/parse.hpp"
-#include "convert.hpp"
-#include "display.hpp"
+#include "typed_value.hpp"
+#include "argument_names.hpp"
 #include "lex.hpp"
 
 namespace cmdline {
@@ -52,7 +52,7 @@ void ArgvWriter::subcommand(std::string_view name) {
 std::expected<void, ParseError> ArgvWriter::value(std::string_view id, std::string_view text) {
   const Arg& arg = find_arg(id);
   if (arg.is_flag()) misuse("a value given to the flag", id, path_);
-  if (auto converted = detail::convert_value(arg, text); !converted) {
+  if (auto converted = detail::typed_value(arg, text); !converted) {
     return std::unexpected(attach(std::move(converted.error())));
   }
   if (text.find('\0') != std::string_view::npos) {

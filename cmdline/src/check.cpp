@@ -5,7 +5,8 @@
 #include <set>
 #include <string_view>
 
-#include "convert.hpp"
+#include "vorn/cmdline/built_ins.hpp"
+#include "typed_value.hpp"
 
 namespace cmdline {
 namespace {
@@ -26,17 +27,19 @@ void check_subcommand_words(const Command& command, const std::string& path, Pro
     claim(used, sub.name(), "subcommand word " + quoted(sub.name()), path, problems);
     for (std::string_view alias : sub.aliases()) claim(used, alias, "subcommand word " + quoted(alias), path, problems);
   }
-  if (used.contains("help")) problems.push_back(path + ": a subcommand word shadows the built-in `help`");
+  if (used.contains(help_command.name)) {
+    problems.push_back(path + ": a subcommand word shadows the built-in " + quoted(help_command.name));
+  }
 }
 
 // Ids, and switches against each other and against the built-in ones.
 void check_switches(const Command& command, const std::string& path, Problems& problems) {
   std::set<std::string_view> ids;
-  std::set<std::string_view> longs{"help"};
-  std::set<char> shorts{'h'};
-  if (command.has_version()) {
-    longs.insert("version");
-    shorts.insert('V');
+  std::set<std::string_view> longs;
+  std::set<char> shorts;
+  for (const BuiltInSwitch& built_in : built_in_switches(command)) {
+    longs.insert(built_in.long_name);
+    shorts.insert(built_in.short_name);
   }
   for (const Arg& arg : command.args()) {
     claim(ids, arg.id(), "argument id " + quoted(arg.id()), path, problems);
@@ -97,7 +100,7 @@ void check_values(const Command& command, const std::string& path, Problems& pro
     if (!arg.has_default()) continue;
     if (arg.is_required()) {
       problems.push_back(where + " is required and has a default");
-    } else if (auto value = detail::convert_value(arg, arg.default_value()); !value) {
+    } else if (auto value = detail::typed_value(arg, arg.default_value()); !value) {
       problems.push_back(where + " has a default its type refuses: " + value.error().message());
     }
   }

@@ -2,8 +2,20 @@
 
 #include <algorithm>
 #include <new>
+#include <type_traits>
+
+#include "vorn/cmdline/built_ins.hpp"
 
 namespace cmdline {
+
+// Definitions are rebuilt on every parse and must fit in a small arena, so
+// their texts and lists are pointers with 16-bit sizes kept apart from them:
+// an Arg takes 56 bytes rather than the 88 of five string_views, a Command 80
+// rather than the 128 of string_views and spans.
+static_assert(sizeof(void*) != 8 || (sizeof(Arg) == 56 && sizeof(ArgGroup) == 40 && sizeof(Command) == 80),
+              "the parts of a definition keep their sizes apart from their pointers");
+static_assert(std::is_trivially_copyable_v<Command> && std::is_trivially_destructible_v<Command>,
+              "a definition is dropped with its arena, without destructors");
 
 Command& Command::hidden_alias(std::string_view alias) {
   set_list(aliases_, alias_count_, arena_->append(aliases(), alias));
@@ -51,7 +63,7 @@ const Arg* Command::find_short(char name) const {
 }
 
 bool Command::offers_help_command() const {
-  return !subcommands().empty() && find_subcommand("help") == nullptr;
+  return !subcommands().empty() && find_subcommand(help_command.name) == nullptr;
 }
 
 const Arg* Command::positional(std::size_t n) const {

@@ -5,19 +5,16 @@
 #include <cstddef>
 #include <memory_resource>
 
-#include "vorn/cmdline/help.hpp"
-#include "display.hpp"
+#include "vorn/cmdline/built_ins.hpp"
 #include "lex.hpp"
-#include "walk.hpp"
+#include "matcher.hpp"
 
 namespace cmdline {
 namespace {
 
 using detail::HelpWords;
 using detail::Level;
-using detail::Walker;
-using detail::Word;
-using detail::WordKind;
+using detail::WalkStop;
 
 // The answer being gathered: candidates that start with the word being
 // completed, and the directive.
@@ -62,42 +59,22 @@ void offer_switches(const Level& level, Offer& offer) {
     if (short_name != 0) offer.add("-", std::string_view(&short_name, 1), arg.help());
     if (!arg.long_name().empty()) offer.add("--", arg.long_name(), arg.help());
   }
-  offer_built_in(help_switch, offer);
-  if (level.command.has_version()) offer_built_in(version_switch, offer);
+  for (const BuiltInSwitch& built_in : built_in_switches(level.command)) offer_built_in(built_in, offer);
 }
 
 void offer_subcommands(const Command& command, Offer& offer) {
   for (const Command& sub : command.subcommands()) {
     if (!sub.is_hidden()) offer.add({}, sub.name(), sub.about());
   }
-  if (command.offers_help_command()) offer.add({}, "help", detail::help_command_about);
-}
-
-// The next positional, if any is left, takes the whole word.
-void complete_positional(const Level& level, Offer& offer) {
-  if (level.has_positional_left()) offer.value(level.command.args()[level.next_positional], 0);
+  if (command.offers_help_command()) offer.add({}, help_command.name, help_command.about);
 }
 
 // The word at the cursor when every word before it was read at `level`.
-void complete_in_level(Walker& walker, const Level& level, Offer& offer) {
-  if (level.after_separator || level.trailing_open) return complete_positional(level, offer);
-  // "--name=value" and a cluster of two or more characters ("-fvalue") may
-  // hold a value; no switch's name starts with either.
-  const Word word = detail::lex(offer.current());
-  if ((word.kind == WordKind::Long && word.has_value) || (word.kind == WordKind::Short && word.name.size() > 1)) {
-    if (const auto value = walker.read_value_in_word(offer.current())) offer.value(*value->arg, value->start);
-    return;
-  }
-  if (offer.current().starts_with('-')) return offer_switches(level, offer);
-
-  // The parse looks a plain word up as a subcommand first; offer one only
-  // where leaving this level would pass its checks.
-  const bool subcommand_may_stand = !level.took_positional && !level.command.subcommands().empty() &&
-                                    !walker.check(level, detail::LevelEnd::Descending);
-  if (subcommand_may_stand) offer_subcommands(level.command, offer);
-  if (level.has_positional_left()) return complete_positional(level, offer);
-  // Switches are offered unasked only where nothing else may stand.
-  if (!subcommand_may_stand && offer.current().empty()) offer_switches(level, offer);
+void complete_in_level(const Level& level, Offer& offer) {
+  const detail::WordRoles roles = detail::classify_word(level, offer.current());
+  if (roles.subcommand) offer_subcommands(level.command, offer);
+  if (roles.value_of != nullptr) offer.value(*roles.value_of, roles.value_start);
+  if (roles.switch_name) offer_switches(level, offer);
 }
 
 // The word at the cursor after the built-in `help` and the words naming its target.
@@ -113,18 +90,22 @@ Completion complete(const Command& root, std::span<const std::string> words, std
   // The walk keeps values as the parse does; a typical line fits on the stack.
   std::array<std::byte, 4096> buffer;
   std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
-  Walker walker(root, words, std::nullopt, &memory);
+  detail::Walker walker(root, words, std::nullopt, &memory);
   Offer offer(current);
-  const auto end = walker.walk();
-  if (!end) {
-    // Only an option still waiting for its value goes on: the current word is that value.
-    if (const Arg* arg = walker.value_wanted(); arg != nullptr && detail::lex(current).kind == WordKind::Plain) {
-      offer.value(*arg, 0);
-    }
-  } else if (*end == detail::WalkEnd::HelpCommand) {
-    complete_help_target(walker.read_help_words(), offer);
-  } else if (!walker.open_level_conflicts()) {
-    complete_in_level(walker, walker.open_level(), offer);
+  // Nothing is offered after a word the parse refuses.
+  const auto state = walker.walk();
+  if (!state) return offer.take();
+  switch (state->stop) {
+    case WalkStop::WordsUsedUp:
+      complete_in_level(*state->level, offer);
+      break;
+    case WalkStop::ValueWanted:
+      // The current word is the value, unless it is a switch, which the parse would refuse.
+      if (detail::lex(current).kind == detail::WordKind::Plain) offer.value(*state->value_of, 0);
+      break;
+    case WalkStop::HelpCommand:
+      complete_help_target(walker.read_help_words(), offer);
+      break;
   }
   return offer.take();
 }

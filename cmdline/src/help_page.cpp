@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "vorn/cmdline/help.hpp"
-#include "display.hpp"
+#include "argument_names.hpp"
 
 namespace cmdline {
 namespace {
@@ -102,7 +102,7 @@ HelpPage help_page(const Command& command, std::string_view command_path) {
   for (const Command& sub : command.subcommands()) {
     if (!sub.is_hidden()) rows.push_back(literal_row(sub.name(), sub.about()));
   }
-  if (command.offers_help_command()) rows.push_back(literal_row("help", detail::help_command_about));
+  if (command.offers_help_command()) rows.push_back(literal_row(help_command.name, help_command.about));
   add_section(page, "Commands", std::move(rows));
 
   rows.clear();
@@ -115,17 +115,18 @@ HelpPage help_page(const Command& command, std::string_view command_path) {
   for (const Arg& arg : command.args()) {
     if (!arg.is_positional()) rows.push_back({switch_column(arg), describe(arg)});
   }
-  rows.push_back(built_in_switch(help_switch));
-  if (command.has_version()) rows.push_back(built_in_switch(version_switch));
+  for (const BuiltInSwitch& built_in : built_in_switches(command)) rows.push_back(built_in_switch(built_in));
   add_section(page, "Options", std::move(rows));
   return page;
 }
 
 HelpPage help_command_page(std::string_view parent_path) {
-  HelpPage page{std::string(detail::help_command_about),
-                usage_of(std::string(parent_path) + " help", " [COMMAND]..."), {}};
+  HelpPage page{std::string(help_command.about),
+                usage_of(std::string(parent_path) + ' ' + std::string(help_command.name),
+                         ' ' + std::string(help_command.operand)),
+                {}};
   std::vector<HelpRow> rows;
-  rows.push_back(placeholder_row("[COMMAND]...", "Print help for the subcommand(s)"));
+  rows.push_back(placeholder_row(std::string(help_command.operand), std::string(help_command.operand_help)));
   add_section(page, "Arguments", std::move(rows));
   return page;
 }

@@ -58,11 +58,6 @@ void Matches::set_subcommand(std::string_view name, Matches&& matches) {
   subcommand_.push_back(std::move(matches));
 }
 
-bool Matches::contains(std::string_view id) const {
-  const Entry* entry = find(id);
-  return entry != nullptr && !entry->values.empty();
-}
-
 std::optional<std::string_view> Matches::subcommand_name() const {
   if (subcommand_.empty()) return std::nullopt;
   return subcommand_name_;

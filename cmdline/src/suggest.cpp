@@ -1,4 +1,4 @@
-#include "vorn/cmdline/suggest.hpp"
+#include "suggest.hpp"
 
 #include <algorithm>
 #include <array>

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "suggest.hpp"
 #include "test_tree.hpp"
 
 namespace cmdline::test {

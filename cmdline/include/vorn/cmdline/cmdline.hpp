@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vorn/cmdline/argv_writer.hpp"
+#include "vorn/cmdline/built_ins.hpp"
 #include "vorn/cmdline/check.hpp"
 #include "vorn/cmdline/command.hpp"
 #include "vorn/cmdline/complete.hpp"
@@ -12,7 +13,6 @@
 #include "vorn/cmdline/parse.hpp"
 #include "vorn/cmdline/path_text.hpp"
 #include "vorn/cmdline/style.hpp"
-#include "vorn/cmdline/suggest.hpp"
 #include "vorn/cmdline/summary.hpp"
 #include "vorn/cmdline/unicode.hpp"
 #include "vorn/cmdline/utf8.hpp"

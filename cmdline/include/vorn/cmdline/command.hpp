@@ -33,11 +33,6 @@ enum class ValueType : std::uint8_t {
 };
 
 namespace detail {
-// The size of a text or list inside a definition. Definitions are rebuilt
-// on every parse and must fit in a small arena, so they keep sizes in 16 bits
-// apart from their pointers rather than in string_views and spans.
-using Size = std::uint16_t;
-
 // Stops the program: a definition text or list of more than 65,535 elements
 // is a defect. Inline, so that the check needs no exported internal symbol.
 [[noreturn]] inline void definition_too_large() {
@@ -45,10 +40,10 @@ using Size = std::uint16_t;
   std::abort();
 }
 
-// `size` as a Size.
-constexpr Size checked_size(std::size_t size) {
-  if (size > std::numeric_limits<Size>::max()) definition_too_large();
-  return static_cast<Size>(size);
+// The length of a definition text or list as it is kept.
+constexpr std::uint16_t checked_size(std::size_t size) {
+  if (size > std::numeric_limits<std::uint16_t>::max()) definition_too_large();
+  return static_cast<std::uint16_t>(size);
 }
 }  // namespace detail
 
@@ -97,8 +92,6 @@ class Arg {
 
  private:
   enum class Kind : std::uint8_t { Positional, Switch };
-  // The texts, each a pointer and a detail::Size kept in separate arrays: an
-  // Arg takes 56 bytes rather than the 88 of five string_views.
   enum Text : std::uint8_t { Id, Long, ValueName, Help, Default, text_count };
 
   constexpr Arg(std::string_view id, Kind kind, ValueType type)
@@ -114,7 +107,7 @@ class Arg {
   constexpr std::string_view text(Text which) const { return {text_data_[which], text_size_[which]}; }
 
   const char* text_data_[text_count] = {};
-  detail::Size text_size_[text_count] = {};
+  std::uint16_t text_size_[text_count] = {};
   ValueType type_;
   char short_ = 0;
   bool positional_ : 1;
@@ -209,7 +202,7 @@ class MemberIds {
     const std::string_view* ids_ = nullptr;
     const Arg* args_;
   };
-  detail::Size size_ = 0;
+  std::uint16_t size_ = 0;
   bool of_args_ = false;
 };
 
@@ -335,8 +328,6 @@ class VORN_CMDLINE_API Command {
   // which the caller fills.
   Command* extend_subcommands(std::size_t count);
 
-  // Texts and lists are pointers with their sizes kept apart: a Command takes
-  // 80 bytes rather than the 128 of string_views and spans.
   enum Text : std::uint8_t { Name, About, Version, text_count };
 
   Command& set(Text which, std::string_view value) {
@@ -347,7 +338,7 @@ class VORN_CMDLINE_API Command {
   std::string_view text(Text which) const { return {text_data_[which], text_size_[which]}; }
 
   template <class T>
-  void set_list(const T*& data, detail::Size& size, std::span<const T> list) {
+  void set_list(const T*& data, std::uint16_t& size, std::span<const T> list) {
     data = list.data();
     size = detail::checked_size(list.size());
   }
@@ -358,19 +349,14 @@ class VORN_CMDLINE_API Command {
   const Arg* args_ = nullptr;
   const ArgGroup* groups_ = nullptr;
   const Command* subcommands_ = nullptr;
-  detail::Size text_size_[text_count] = {};
-  detail::Size alias_count_ = 0;
-  detail::Size arg_count_ = 0;
-  detail::Size group_count_ = 0;
-  detail::Size subcommand_count_ = 0;
+  std::uint16_t text_size_[text_count] = {};
+  std::uint16_t alias_count_ = 0;
+  std::uint16_t arg_count_ = 0;
+  std::uint16_t group_count_ = 0;
+  std::uint16_t subcommand_count_ = 0;
   bool hidden_ : 1;
   bool help_when_empty_ : 1;
   bool subcommand_required_ : 1;
 };
-
-static_assert(sizeof(void*) != 8 || (sizeof(Arg) == 56 && sizeof(ArgGroup) == 40 && sizeof(Command) == 80),
-              "the parts of a definition keep their sizes apart from their pointers");
-static_assert(std::is_trivially_copyable_v<Command> && std::is_trivially_destructible_v<Command>,
-              "a definition is dropped with its arena, without destructors");
 
 }  // namespace cmdline

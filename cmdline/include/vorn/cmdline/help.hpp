@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vorn/cmdline/built_ins.hpp"
 #include "vorn/cmdline/command.hpp"
 #include "vorn/cmdline/export.hpp"
 #include "vorn/cmdline/style.hpp"
@@ -44,17 +45,6 @@ VORN_CMDLINE_API std::string value_placeholder(const Arg& arg);
 // The argument as help lists it: "<ID>", "[MODE]", "[MESSAGE]...", "--all",
 // "-m, --message <MESSAGE>".
 VORN_CMDLINE_API std::string argument_label(const Arg& arg);
-
-// A switch the parser gives commands of its own accord, as help lists it.
-struct BuiltInSwitch {
-  char short_name;
-  std::string_view long_name;
-  std::string_view description;
-};
-// `-h`/`--help`, on every command.
-inline constexpr BuiltInSwitch help_switch{'h', "help", "Print help"};
-// `-V`/`--version`, on a command that has a version.
-inline constexpr BuiltInSwitch version_switch{'V', "version", "Print version"};
 
 // The help of `command`, called `command_path` ("vorn live"): about text,
 // usage line, visible subcommands, positionals and options.

@@ -1,4 +1,4 @@
-#include "convert.hpp"
+#include "typed_value.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -7,7 +7,7 @@
 
 #include "vorn/cmdline/path_text.hpp"
 #include "vorn/cmdline/utf8.hpp"
-#include "display.hpp"
+#include "argument_names.hpp"
 
 namespace cmdline::detail {
 namespace {
@@ -40,7 +40,7 @@ Decimal parse_decimal(std::string_view text, bool allow_minus) {
   return out;
 }
 
-std::expected<Value, ParseError> convert_u64(const Arg& arg, std::string_view text) {
+std::expected<Value, ParseError> u64_value(const Arg& arg, std::string_view text) {
   const Decimal number = parse_decimal(text, false);
   if (number.fault == NumberFault::Syntax) {
     return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text, ValueFault::NotDigits));
@@ -51,7 +51,7 @@ std::expected<Value, ParseError> convert_u64(const Arg& arg, std::string_view te
   return Value(number.value);
 }
 
-std::expected<Value, ParseError> convert_u32(const Arg& arg, std::string_view text) {
+std::expected<Value, ParseError> u32_value(const Arg& arg, std::string_view text) {
   const Decimal number = parse_decimal(text, true);
   if (number.fault == NumberFault::Syntax) {
     return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text, ValueFault::NotSignedDigits));
@@ -69,7 +69,7 @@ ParseError invalid_value(ErrorKind kind, const Arg& arg, std::string_view text, 
   return ParseError(kind, facts::InvalidValue{std::string(text), arg_display(arg), fault});
 }
 
-std::expected<Value, ParseError> convert_value(const Arg& arg, std::string_view text) {
+std::expected<Value, ParseError> typed_value(const Arg& arg, std::string_view text) {
   if (arg.type() == ValueType::Flag) return Value(true);
   if (arg.type() == ValueType::Path) {
     if (text.empty()) {
@@ -83,8 +83,8 @@ std::expected<Value, ParseError> convert_value(const Arg& arg, std::string_view 
     return std::unexpected(invalid_value(ErrorKind::BadText, arg, text, ValueFault::NotUtf8));
   }
   switch (arg.type()) {
-    case ValueType::U64: return convert_u64(arg, text);
-    case ValueType::U32: return convert_u32(arg, text);
+    case ValueType::U64: return u64_value(arg, text);
+    case ValueType::U32: return u32_value(arg, text);
     default: return Value(std::string(text));
   }
 }

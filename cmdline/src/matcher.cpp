@@ -1,14 +1,17 @@
-#include "walk.hpp"
+#include "matcher.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "vorn/cmdline/help.hpp"
 #include "vorn/cmdline/parse.hpp"
-#include "vorn/cmdline/suggest.hpp"
+#include "suggest.hpp"
 #include "vorn/cmdline/utf8.hpp"
-#include "convert.hpp"
-#include "display.hpp"
+#include "typed_value.hpp"
+#include "argument_names.hpp"
 
 namespace cmdline::detail {
 namespace {
@@ -42,14 +45,126 @@ Walker::Walker(const Command& root, std::span<const std::string> words, std::opt
                std::pmr::memory_resource* memory)
     : root_(root), words_(words), argv0_(argv0), memory_(memory), chain_(memory), levels_(memory) {}
 
-std::expected<WalkEnd, ParseError> Walker::walk() {
+std::optional<GroupBreach> find_group_breach(const Command& command, std::span<const std::size_t> given_at) {
+  const auto args = command.args();
+  const auto at = [&](const Arg& arg) { return given_at[static_cast<std::size_t>(&arg - args.data())]; };
+  for (const ArgGroup& group : command.groups()) {
+    if (group.multiple == GroupMembers::Several && group.presence == GroupPresence::Optional) continue;
+    const Arg* first = nullptr;   // the member given earliest
+    const Arg* second = nullptr;  // the member given next
+    for (std::string_view id : group.members) {
+      for (const Arg& arg : args) {
+        if (arg.id() != id || at(arg) == 0) continue;
+        if (first == nullptr || at(arg) < at(*first)) {
+          second = first;
+          first = &arg;
+        } else if (second == nullptr || at(arg) < at(*second)) {
+          second = &arg;
+        }
+      }
+    }
+    if (group.presence == GroupPresence::Required && first == nullptr) return GroupBreach{&group, nullptr, nullptr};
+    if (group.multiple == GroupMembers::AtMostOne && second != nullptr) return GroupBreach{&group, first, second};
+  }
+  return std::nullopt;
+}
+
+bool may_leave(const Level& level) {
+  for (const Arg& arg : level.command.args()) {
+    if (is_missing(level, arg)) return false;
+  }
+  return !find_group_breach(level.command, level.given_at);
+}
+
+namespace {
+
+// The option whose value `word` holds itself ("--name=value", "-fvalue"),
+// read as one more word of `level`; none when the word holds no value or
+// would be refused before it, or when giving its switches breaks a group.
+std::optional<std::pair<const Arg*, std::size_t>> value_in_word(const Level& level, const Word& word) {
+  const Command& command = level.command;
+  // The level's record of given arguments, with the switches of `word` added
+  // as given after every word before it.
+  std::vector<std::size_t> given(level.given_at.begin(), level.given_at.end());
+  const auto give = [&](const Arg& arg) {
+    std::size_t& at = given[level.index_of(arg)];
+    if (at != 0) return false;
+    at = std::numeric_limits<std::size_t>::max();
+    return true;
+  };
+  std::optional<std::pair<const Arg*, std::size_t>> found;
+  if (word.kind == WordKind::Long) {
+    if (!word.has_value || find_built_in_long(command, word.name) != nullptr) return std::nullopt;
+    const Arg* arg = command.find_long(word.name);
+    if (arg == nullptr || !give(*arg) || arg->is_flag()) return std::nullopt;
+    found.emplace(arg, word.text.size() - word.value.size());
+  } else if (word.kind == WordKind::Short) {
+    const std::string_view cluster = word.name;
+    for (std::size_t i = 0; i < cluster.size() && !found; ++i) {
+      if (find_built_in_short(command, cluster[i]) != nullptr) return std::nullopt;
+      const Arg* arg = command.find_short(cluster[i]);
+      if (arg == nullptr || !give(*arg)) return std::nullopt;
+      if (arg->is_flag()) continue;
+      // An option ends the cluster; one at its very end takes the next word instead.
+      if (i + 1 == cluster.size()) return std::nullopt;
+      found.emplace(arg, i + 2);
+    }
+  }
+  if (!found) return std::nullopt;
+  // Exclusive groups are checked when a level ends; a conflict there would refuse the word too.
+  const auto breach = find_group_breach(command, given);
+  if (breach && breach->is_conflict()) return std::nullopt;
+  return found;
+}
+
+}  // namespace
+
+WordRoles classify_word(const Level& level, std::string_view text) {
+  WordRoles roles;
+  // Words that already break an exclusive group are refused when the level
+  // ends, whatever follows them.
+  if (const auto breach = find_group_breach(level.command, level.given_at); breach && breach->is_conflict()) {
+    return roles;
+  }
+  const auto next_positional = [&] {
+    return level.has_positional_left() ? &level.command.args()[level.next_positional] : nullptr;
+  };
+  if (level.after_separator || level.trailing_open) {
+    roles.value_of = next_positional();
+    return roles;
+  }
+  // "--name=value" and a cluster of two or more characters ("-fvalue") may
+  // hold a value; no switch's name starts with either.
+  const Word word = lex(text);
+  if ((word.kind == WordKind::Long && word.has_value) || (word.kind == WordKind::Short && word.name.size() > 1)) {
+    if (const auto value = value_in_word(level, word)) std::tie(roles.value_of, roles.value_start) = *value;
+    return roles;
+  }
+  if (text.starts_with('-')) {
+    roles.switch_name = true;
+    return roles;
+  }
+  // A plain word is looked up as a subcommand first; one may stand where
+  // leaving this level would pass its checks.
+  roles.subcommand = !level.took_positional && !level.command.subcommands().empty() && may_leave(level);
+  roles.value_of = next_positional();
+  // Switches are offered unasked only where nothing else may stand.
+  roles.switch_name = !roles.subcommand && roles.value_of == nullptr && text.empty();
+  return roles;
+}
+
+std::expected<WalkState, ParseError> Walker::walk() {
   const Command* command = &root_;
   for (;;) {
     chain_.push_back(command);
     open_.emplace(*command, memory_);
     auto next = read_level(*open_);
     if (!next) return std::unexpected(std::move(next.error()));
-    if (*next == nullptr) return help_met_ ? WalkEnd::HelpCommand : WalkEnd::WordsUsedUp;
+    if (*next == nullptr) {
+      if (help_met_) return WalkState{WalkStop::HelpCommand, &*open_};
+      if (open_->awaiting_value != nullptr) return WalkState{WalkStop::ValueWanted, &*open_, open_->awaiting_value};
+      return WalkState{WalkStop::WordsUsedUp, &*open_};
+    }
     if (MaybeError error = finish(*open_, LevelEnd::Descending)) return std::unexpected(std::move(*error));
     levels_.push_back(std::move(open_->matches));
     command = *next;
@@ -57,6 +172,9 @@ std::expected<WalkEnd, ParseError> Walker::walk() {
 }
 
 std::expected<Matches, ParseError> Walker::finish_all() {
+  if (open_->awaiting_value != nullptr) {
+    return std::unexpected(missing_value(open_->command, *open_->awaiting_value));
+  }
   if (MaybeError error = finish(*open_, LevelEnd::WordsUsedUp)) return std::unexpected(std::move(*error));
   levels_.push_back(std::move(open_->matches));
   // Nest each level's matches into its parent, innermost first.
@@ -94,7 +212,7 @@ std::expected<const Command*, ParseError> Walker::read_level(Level& level) {
             ++pos_;
             return sub;
           }
-          if (text == "help" && command.offers_help_command()) {
+          if (text == help_command.name && command.offers_help_command()) {
             ++pos_;
             help_met_ = true;
             return nullptr;
@@ -111,10 +229,9 @@ std::expected<const Command*, ParseError> Walker::read_level(Level& level) {
 
 MaybeError Walker::read_long(Level& level, const Word& word) {
   const Command& command = level.command;
-  if (is_built_in_long(command, word.name)) {
+  if (const BuiltInSwitch* built_in = find_built_in_long(command, word.name)) {
     if (word.has_value) return unexpected_value(command, word.text.substr(0, word.name.size() + 2), word.value);
-    if (word.name == "help") return help_requested(command);
-    return version_requested(command);
+    return built_in_requested(command, *built_in);
   }
   const Arg* arg = command.find_long(word.name);
   if (arg == nullptr) return unknown_long(level, word);
@@ -123,7 +240,7 @@ MaybeError Walker::read_long(Level& level, const Word& word) {
     if (word.has_value) return unexpected_value(command, arg_display(*arg), word.value);
     return store(level, *arg, {});
   }
-  if (word.has_value) return store_in_word(level, *arg, word, word.text.size() - word.value.size());
+  if (word.has_value) return store(level, *arg, word.value);
   return store_next_word(level, *arg);
 }
 
@@ -132,7 +249,7 @@ MaybeError Walker::read_short(Level& level, const Word& word) {
   const std::string_view cluster = word.name;
   for (std::size_t i = 0; i < cluster.size(); ++i) {
     const char c = cluster[i];
-    if (is_built_in_short(command, c)) return c == 'h' ? help_requested(command) : version_requested(command);
+    if (const BuiltInSwitch* built_in = find_built_in_short(command, c)) return built_in_requested(command, *built_in);
     const Arg* arg = command.find_short(c);
     if (arg == nullptr) return unknown_short(level, word, i);
     if (MaybeError error = mark_switch(level, *arg)) return error;
@@ -141,7 +258,7 @@ MaybeError Walker::read_short(Level& level, const Word& word) {
       continue;
     }
     // An option ends the cluster: the rest of the word, or else the next word, is its value.
-    if (i + 1 < cluster.size()) return store_in_word(level, *arg, word, i + 2);
+    if (i + 1 < cluster.size()) return store(level, *arg, cluster.substr(i + 1));
     return store_next_word(level, *arg);
   }
   return std::nullopt;
@@ -175,7 +292,7 @@ MaybeError Walker::mark_switch(Level& level, const Arg& arg) {
 
 MaybeError Walker::store(Level& level, const Arg& arg, std::string_view text) {
   level.anything_given = true;
-  auto value = convert_value(arg, text);
+  auto value = typed_value(arg, text);
   if (!value) return attach(level.command, std::move(value.error()));
   level.matches.add(arg.id(), std::move(*value));
   return std::nullopt;
@@ -183,40 +300,13 @@ MaybeError Walker::store(Level& level, const Arg& arg, std::string_view text) {
 
 MaybeError Walker::store_next_word(Level& level, const Arg& arg) {
   if (pos_ + 1 >= words_.size()) {
-    value_wanted_ = &arg;
-    return missing_value(level.command, arg);
+    level.awaiting_value = &arg;
+    return std::nullopt;
   }
   const std::string_view next = words_[pos_ + 1];
   if (lex(next).kind != WordKind::Plain) return missing_value(level.command, arg);
   ++pos_;
   return store(level, arg, next);
-}
-
-MaybeError Walker::store_in_word(Level& level, const Arg& arg, const Word& word, std::size_t start) {
-  if (stop_at_value_in_word_) {
-    value_in_word_ = ValueInWord{&arg, start};
-    return std::nullopt;
-  }
-  return store(level, arg, word.text.substr(start));
-}
-
-std::optional<ValueInWord> Walker::read_value_in_word(std::string_view text) {
-  const Word word = lex(text);
-  stop_at_value_in_word_ = true;
-  value_in_word_.reset();
-  MaybeError error;
-  if (word.kind == WordKind::Long) error = read_long(*open_, word);
-  if (word.kind == WordKind::Short) error = read_short(*open_, word);
-  stop_at_value_in_word_ = false;
-  if (error || !value_in_word_) return std::nullopt;
-  // Exclusive groups are checked when a level ends; a conflict there would refuse the word too.
-  if (open_level_conflicts()) return std::nullopt;
-  return value_in_word_;
-}
-
-bool Walker::open_level_conflicts() const {
-  const MaybeError error = check_groups(*open_);
-  return error && error->kind() == ErrorKind::ArgumentConflict;
 }
 
 MaybeError Walker::finish(Level& level, LevelEnd end) {
@@ -232,8 +322,7 @@ MaybeError Walker::check(const Level& level, LevelEnd end) const {
 
   facts::MissingArguments missing;
   for (const Arg& arg : command.args()) {
-    if (!arg.is_required() || arg.has_default() || level.was_given(arg)) continue;
-    missing.arguments.push_back(usage_name(arg));
+    if (is_missing(level, arg)) missing.arguments.push_back(usage_name(arg));
   }
   if (!missing.arguments.empty()) return fail(command, ErrorKind::ArgumentMissing, std::move(missing));
 
@@ -245,38 +334,19 @@ MaybeError Walker::check(const Level& level, LevelEnd end) const {
 
 MaybeError Walker::check_groups(const Level& level) const {
   const Command& command = level.command;
-  const auto args = command.args();
-  for (const ArgGroup& group : command.groups()) {
-    if (group.multiple == GroupMembers::Several && group.presence == GroupPresence::Optional) continue;
-    const Arg* first = nullptr;   // the member given earliest
-    const Arg* second = nullptr;  // the member given next
-    for (std::string_view id : group.members) {
-      for (const Arg& arg : args) {
-        if (arg.id() != id || !level.was_given(arg)) continue;
-        const std::size_t at = level.given_at[level.index_of(arg)];
-        if (first == nullptr || at < level.given_at[level.index_of(*first)]) {
-          second = first;
-          first = &arg;
-        } else if (second == nullptr || at < level.given_at[level.index_of(*second)]) {
-          second = &arg;
-        }
-      }
-    }
-    if (group.presence == GroupPresence::Required && first == nullptr) {
-      facts::MissingArguments missing{{}, Needed::OneOf};
-      for (std::string_view id : group.members) {
-        for (const Arg& arg : args) {
-          if (arg.id() == id) missing.arguments.push_back(usage_name(arg));
-        }
-      }
-      return fail(command, ErrorKind::ArgumentMissing, std::move(missing));
-    }
-    if (group.multiple == GroupMembers::AtMostOne && second != nullptr) {
-      return fail(command, ErrorKind::ArgumentConflict,
-                  facts::Conflict{arg_display(*second), arg_display(*first)});
+  const auto breach = find_group_breach(command, level.given_at);
+  if (!breach) return std::nullopt;
+  if (breach->is_conflict()) {
+    return fail(command, ErrorKind::ArgumentConflict,
+                facts::Conflict{arg_display(*breach->second), arg_display(*breach->first)});
+  }
+  facts::MissingArguments missing{{}, Needed::OneOf};
+  for (std::string_view id : breach->group->members) {
+    for (const Arg& arg : command.args()) {
+      if (arg.id() == id) missing.arguments.push_back(usage_name(arg));
     }
   }
-  return std::nullopt;
+  return fail(command, ErrorKind::ArgumentMissing, std::move(missing));
 }
 
 // Absent flags become false and absent arguments with a default get it,
@@ -287,7 +357,7 @@ MaybeError Walker::fill_absent(Level& level) const {
     if (arg.is_flag()) {
       level.matches.add(arg.id(), Value(false));
     } else if (arg.has_default()) {
-      auto value = convert_value(arg, arg.default_value());
+      auto value = typed_value(arg, arg.default_value());
       if (!value) return attach(level.command, std::move(value.error()));
       level.matches.add(arg.id(), std::move(*value));
     }
@@ -301,7 +371,7 @@ HelpWords Walker::read_help_words() {
   help.target_path = path();
   for (; pos_ < words_.size(); ++pos_) {
     const std::string_view word = words_[pos_];
-    if (word == "-h" || word == "--help") {
+    if (help_switch.is_named_by(word)) {
       help.stop = HelpWords::Stop::HelpSwitch;
       help.word = word;
       return help;
@@ -311,7 +381,7 @@ HelpWords Walker::read_help_words() {
       help.target = sub;
       help.target_path += ' ';
       help.target_path += sub->name();
-    } else if (!help.at_help_command && word == "help" && help.target->offers_help_command()) {
+    } else if (!help.at_help_command && word == help_command.name && help.target->offers_help_command()) {
       help.at_help_command = true;
     } else {
       help.stop = HelpWords::Stop::Unknown;
@@ -358,11 +428,13 @@ ParseError Walker::attach(const Command& command, ParseError error) const {
   return error;
 }
 
-ParseError Walker::help_requested(const Command& command) const {
-  return fail(command, ErrorKind::HelpRequested, help_page(command, path()));
-}
-
-ParseError Walker::version_requested(const Command& command) const {
+ParseError Walker::built_in_requested(const Command& command, const BuiltInSwitch& built_in) const {
+  switch (built_in.action) {
+    case BuiltInAction::Help:
+      return fail(command, ErrorKind::HelpRequested, help_page(command, path()));
+    case BuiltInAction::Version:
+      break;
+  }
   return fail(command, ErrorKind::VersionRequested, facts::Message{render_version(command)});
 }
 
@@ -372,7 +444,7 @@ ParseError Walker::unknown_subcommand(const Command& command, std::string_view c
   for (const Command& sub : command.subcommands()) {
     if (!sub.is_hidden()) names.push_back(sub.name());
   }
-  if (command.offers_help_command()) names.push_back("help");
+  if (command.offers_help_command()) names.push_back(help_command.name);
   facts::UnknownWord facts{std::string(word), {}};
   if (const auto similar = closest_name(word, names)) facts.suggestion = *similar;
   return ParseError(ErrorKind::UnknownSubcommand, std::move(facts)).with_command(command, command_path);
@@ -384,8 +456,7 @@ ParseError Walker::unknown_long(const Level& level, const Word& word) const {
   for (const Arg& arg : command.args()) {
     if (!arg.is_positional() && !arg.long_name().empty()) names.push_back(arg.long_name());
   }
-  names.push_back("help");
-  if (command.has_version()) names.push_back("version");
+  for (const BuiltInSwitch& built_in : built_in_switches(command)) names.push_back(built_in.long_name);
   facts::UnknownWord facts{std::string(word.text), {}};
   if (const auto similar = closest_name(word.name, names)) {
     facts.suggestion = "--" + std::string(*similar);
@@ -408,7 +479,7 @@ ParseError Walker::unknown_short(const Level& level, const Word& word, std::size
 std::optional<facts::FreePositional> Walker::free_positional(const Level& level, std::string_view word) const {
   if (!level.has_positional_left()) return std::nullopt;
   const Arg& arg = level.command.args()[level.next_positional];
-  return facts::FreePositional{std::string(word), positional_usage(arg), convert_value(arg, word).has_value(),
+  return facts::FreePositional{std::string(word), positional_usage(arg), typed_value(arg, word).has_value(),
                                arg.type()};
 }
 
@@ -419,7 +490,7 @@ ParseError Walker::missing_value(const Command& command, const Arg& arg) const {
   if (pos_ + 1 < words_.size()) {
     const std::string_view next = words_[pos_ + 1];
     facts.next_word = std::string(next);
-    facts.next_word_fits = convert_value(arg, next).has_value();
+    facts.next_word_fits = typed_value(arg, next).has_value();
   }
   return fail(command, ErrorKind::MissingValue, std::move(facts));
 }

@@ -1,4 +1,5 @@
-// "Did you mean" suggestions for mistyped names.
+// "Did you mean" suggestions for mistyped names. Exported for the parser's
+// own tests only.
 #pragma once
 
 #include <optional>

@@ -8,10 +8,6 @@
 
 namespace cmdline::detail {
 
-// About text of the built-in `help` subcommand.
-inline constexpr std::string_view help_command_about =
-    "Print this message or the help of the given subcommand(s)";
-
 // How a message names the argument: "--timeout <TIMEOUT>", "--all", "-m <M>", "<ID>".
 std::string arg_display(const Arg& arg);
 

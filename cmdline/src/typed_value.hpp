@@ -12,7 +12,7 @@ namespace cmdline::detail {
 
 // The value of `text` under `arg`'s type, or a BadText, BadNumber or BadValue
 // error naming the argument (with no command attached yet). A flag yields true.
-std::expected<Value, ParseError> convert_value(const Arg& arg, std::string_view text);
+std::expected<Value, ParseError> typed_value(const Arg& arg, std::string_view text);
 
 // The error for a value `text` of `arg` refused for `fault`.
 ParseError invalid_value(ErrorKind kind, const Arg& arg, std::string_view text, ValueFault fault);

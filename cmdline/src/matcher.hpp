@@ -1,6 +1,8 @@
-// Reading words against a command definition, one at a time: the matcher
-// that both the parse and the completion run, so that they cannot disagree
-// on what a word means.
+// The matcher: reads words against a command definition, one at a time, from
+// the root down (the walk). Both the parse and the completion run it, so that
+// they cannot disagree on what a word means: the parse turns the state a walk
+// ends in into Matches or an error, the completion asks what the word after
+// that state may be.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "vorn/cmdline/built_ins.hpp"
 #include "vorn/cmdline/command.hpp"
 #include "vorn/cmdline/error.hpp"
 #include "vorn/cmdline/matches.hpp"
@@ -55,22 +58,45 @@ struct Level {
   bool trailing_open = false;
   bool after_separator = false;
   bool anything_given = false;
+  // The option that the last word named and whose value word is missing
+  // because the words ran out; null otherwise.
+  const Arg* awaiting_value = nullptr;
 };
 
-// Whether `--name` is the built-in --help or --version of `command`, which
-// are read before its own switches.
-inline bool is_built_in_long(const Command& command, std::string_view name) {
-  return name == "help" || (name == "version" && command.has_version());
-}
-// The same for one character of a cluster of short switches: -h or -V.
-inline bool is_built_in_short(const Command& command, char name) {
-  return name == 'h' || (name == 'V' && command.has_version());
+// Whether `arg` is required at `level` and was not given.
+inline bool is_missing(const Level& level, const Arg& arg) {
+  return arg.is_required() && !arg.has_default() && !level.was_given(arg);
 }
 
+// A group whose rule the given arguments break.
+struct GroupBreach {
+  const ArgGroup* group;
+  const Arg* first;   // the member given earliest; null when a required group has none
+  const Arg* second;  // the member given next, which an exclusive group refuses; or null
+  bool is_conflict() const { return second != nullptr; }
+};
+
+// The first group of `command` that the arguments given at `given_at` (per
+// argument, as in Level) break: a required group with no member given, or an
+// exclusive group with two.
+std::optional<GroupBreach> find_group_breach(const Command& command, std::span<const std::size_t> given_at);
+
+// Whether the words of `level` may end here to enter a subcommand: nothing
+// required is missing and no group is broken.
+bool may_leave(const Level& level);
+
 // Where a walk stopped without an error.
-enum class WalkEnd : std::uint8_t {
+enum class WalkStop : std::uint8_t {
   WordsUsedUp,  // every word was read; the innermost level is still open
+  ValueWanted,  // the last word named an option whose value word is missing
   HelpCommand,  // the built-in `help` was met; the words after it are not read yet
+};
+
+// The state a walk ends in.
+struct WalkState {
+  WalkStop stop;
+  const Level* level;             // the innermost level entered
+  const Arg* value_of = nullptr;  // ValueWanted: the option waiting for its value
 };
 
 // What the words after the built-in `help` name.
@@ -87,11 +113,20 @@ struct HelpWords {
   std::string_view word;            // the word that stopped the reading (Unknown)
 };
 
-// A value inside the word that holds its switch: "--name=value", "-fvalue".
-struct ValueInWord {
-  const Arg* arg;
-  std::size_t start;  // where the value starts in the word
+// What a word may be after the words of an open level, for completing it:
+// any mix of these, or nothing when the word would be refused whatever it
+// turns out to be.
+struct WordRoles {
+  bool subcommand = false;        // the name of a subcommand (or `help`)
+  bool switch_name = false;       // a switch, when the word starts with '-' or nothing else may stand
+  const Arg* value_of = nullptr;  // a value of this argument: a positional, or an option's
+                                  // value in the word that names it ("--file=x", "-fx")
+  std::size_t value_start = 0;    // where that value starts in the word
 };
+
+// What `word` may be as the next word of `level`, whose words are all read.
+// Pure: reads the level without changing it.
+WordRoles classify_word(const Level& level, std::string_view word);
 
 class Walker {
  public:
@@ -103,35 +138,17 @@ class Walker {
   // Reads the words from the root down, entering every subcommand named and
   // finishing every level it leaves. Stops at the first error (help and
   // version switches included), rendered against the command being read.
-  std::expected<WalkEnd, ParseError> walk();
+  std::expected<WalkState, ParseError> walk();
 
-  // After WordsUsedUp: the innermost level, whose words are all read.
-  Level& open_level() { return *open_; }
-  // The checks of `level` that its end calls for, in their order: help on an
-  // empty command, missing arguments, a missing subcommand, groups.
-  MaybeError check(const Level& level, LevelEnd end) const;
-  // After WordsUsedUp: checks the open level and gives the absent arguments
-  // their defaults; then the matches of every level, nested, root first.
+  // After WordsUsedUp or ValueWanted: refuses a missing value, checks the open
+  // level and gives the absent arguments their defaults; then the matches of
+  // every level, nested, root first.
   std::expected<Matches, ParseError> finish_all();
 
   // After HelpCommand: reads the rest of the words as the `help` subcommand does.
   HelpWords read_help_words();
   // The request (or refusal) that those words make.
   ParseError help_outcome(const HelpWords& help) const;
-
-  // The option whose value word was missing because the words ran out, or
-  // null: set when the walk failed with MissingValue for that reason, and
-  // when read_value_in_word met a cluster that ends in an option.
-  const Arg* value_wanted() const { return value_wanted_; }
-
-  // After WordsUsedUp: reads `word` as one more word of the open level, up
-  // to a value it holds itself, and tells whose value it is; none when the
-  // word holds no value or would be refused before it. Changes the open level.
-  std::optional<ValueInWord> read_value_in_word(std::string_view word);
-
-  // After WordsUsedUp: whether the open level's words already break an
-  // exclusive group, which its end refuses whatever words follow.
-  bool open_level_conflicts() const;
 
  private:
   // The subcommand to descend into, null when the words ran out or `help`
@@ -141,6 +158,9 @@ class Walker {
   MaybeError read_short(Level& level, const Word& word);
   MaybeError read_positional(Level& level, std::string_view text);
   MaybeError finish(Level& level, LevelEnd end);
+  // The checks of `level` that its end calls for, in their order: help on an
+  // empty command, missing arguments, a missing subcommand, groups.
+  MaybeError check(const Level& level, LevelEnd end) const;
   MaybeError check_groups(const Level& level) const;
   MaybeError fill_absent(Level& level) const;
 
@@ -149,22 +169,19 @@ class Walker {
   // Converts `text` by the type of `arg` and adds it to the level's matches.
   MaybeError store(Level& level, const Arg& arg, std::string_view text);
   // The value of `arg` in the word after the current one, consumed and stored;
-  // MissingValue when that word is missing or a switch.
+  // MissingValue when that word is a switch. When the words run out, the
+  // level is left awaiting the value.
   MaybeError store_next_word(Level& level, const Arg& arg);
-  // The value of `arg` that `word` holds from byte `start` on; only noted
-  // when reading up to a value in the word.
-  MaybeError store_in_word(Level& level, const Arg& arg, const Word& word, std::size_t start);
 
   std::string path() const;
   ParseError fail(const Command& command, ErrorKind kind, ErrorFacts facts) const;
   ParseError attach(const Command& command, ParseError error) const;
-  ParseError help_requested(const Command& command) const;
+  ParseError built_in_requested(const Command& command, const BuiltInSwitch& built_in) const;
   ParseError unknown_subcommand(const Command& command, std::string_view command_path, std::string_view word) const;
   ParseError unknown_long(const Level& level, const Word& word) const;
   ParseError unknown_short(const Level& level, const Word& word, std::size_t at) const;
   // The positional of `level` that would take `word` after '--', if one is free.
   std::optional<facts::FreePositional> free_positional(const Level& level, std::string_view word) const;
-  ParseError version_requested(const Command& command) const;
   ParseError missing_value(const Command& command, const Arg& arg) const;
   ParseError unexpected_value(const Command& command, std::string_view switch_name, std::string_view value) const;
 
@@ -177,9 +194,6 @@ class Walker {
   std::pmr::vector<Matches> levels_;        // the finished matches of each level left behind
   std::optional<Level> open_;               // the level being read
   bool help_met_ = false;
-  const Arg* value_wanted_ = nullptr;
-  bool stop_at_value_in_word_ = false;
-  std::optional<ValueInWord> value_in_word_;
 };
 
 }  // namespace cmdline::detail

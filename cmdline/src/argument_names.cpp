@@ -1,4 +1,4 @@
-#include "display.hpp"
+#include "argument_names.hpp"
 
 #include "vorn/cmdline/help.hpp"
 
