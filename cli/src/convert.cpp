@@ -24,8 +24,7 @@ using cmdline::Matches;
 using cmdline::ParseError;
 
 ParseError missing_argument(std::string_view id) {
-  return ParseError(ErrorKind::ArgumentMissing,
-                    "the following required argument was not provided: " + std::string(id));
+  return ParseError(cmdline::facts::UnmatchedArgument{std::string(id)});
 }
 
 // One overload per field type: fills `out` from the value(s) of `id`.
@@ -108,14 +107,12 @@ template <class Variant>
 std::expected<Variant, ParseError> from_subcommand(Matches& matches) {
   auto subcommand = matches.take_subcommand();
   if (!subcommand) {
-    return std::unexpected(
-        ParseError(ErrorKind::NoSubcommand, "a subcommand is required but one was not provided"));
+    return std::unexpected(ParseError(cmdline::facts::UnmatchedSubcommand{}));
   }
   auto& [name, sub_matches] = *subcommand;
   const std::optional<std::size_t> index = Alternatives<Variant>::index_of(name);
   if (!index) {
-    return std::unexpected(ParseError(ErrorKind::UnknownSubcommand,
-                                      "the subcommand '" + std::string(name) + "' wasn't recognized"));
+    return std::unexpected(ParseError(cmdline::facts::UnhandledSubcommand{std::string(name)}));
   }
   return Alternatives<Variant>::builders[*index](sub_matches);
 }

@@ -150,7 +150,7 @@ MaybeError Walker::read_short(Level& level, const Word& word) {
 MaybeError Walker::read_positional(Level& level, std::string_view text) {
   const Command& command = level.command;
   if (!level.has_positional_left()) {
-    return fail(command, ErrorKind::UnexpectedArgument, facts::UnknownWord{std::string(text), {}});
+    return fail(command, facts::UnexpectedArgument{std::string(text), {}});
   }
   const Arg& arg = command.args()[level.next_positional];
   level.took_positional = true;
@@ -167,7 +167,7 @@ MaybeError Walker::read_positional(Level& level, std::string_view text) {
 MaybeError Walker::mark_switch(Level& level, const Arg& arg) {
   std::size_t& given = level.given_at[level.index_of(arg)];
   if (given != 0) {
-    return fail(level.command, ErrorKind::ArgumentConflict, facts::Conflict{arg_display(arg), {}});
+    return fail(level.command, facts::Conflict{arg_display(arg), {}});
   }
   given = pos_ + 1;
   return std::nullopt;
@@ -227,7 +227,7 @@ MaybeError Walker::finish(Level& level, LevelEnd end) {
 MaybeError Walker::check(const Level& level, LevelEnd end) const {
   const Command& command = level.command;
   if (end == LevelEnd::WordsUsedUp && command.shows_help_when_empty() && !level.anything_given) {
-    return fail(command, ErrorKind::HelpOnEmpty, help_page(command, path()));
+    return fail(command, facts::HelpOnEmpty{help_page(command, path())});
   }
 
   facts::MissingArguments missing;
@@ -235,10 +235,10 @@ MaybeError Walker::check(const Level& level, LevelEnd end) const {
     if (!arg.is_required() || arg.has_default() || level.was_given(arg)) continue;
     missing.arguments.push_back(usage_name(arg));
   }
-  if (!missing.arguments.empty()) return fail(command, ErrorKind::ArgumentMissing, std::move(missing));
+  if (!missing.arguments.empty()) return fail(command, std::move(missing));
 
   if (end == LevelEnd::WordsUsedUp && command.is_subcommand_required()) {
-    return fail(command, ErrorKind::NoSubcommand, facts::MissingSubcommand{path()});
+    return fail(command, facts::MissingSubcommand{path()});
   }
   return check_groups(level);
 }
@@ -269,11 +269,10 @@ MaybeError Walker::check_groups(const Level& level) const {
           if (arg.id() == id) missing.arguments.push_back(usage_name(arg));
         }
       }
-      return fail(command, ErrorKind::ArgumentMissing, std::move(missing));
+      return fail(command, std::move(missing));
     }
     if (group.multiple == GroupMembers::AtMostOne && second != nullptr) {
-      return fail(command, ErrorKind::ArgumentConflict,
-                  facts::Conflict{arg_display(*second), arg_display(*first)});
+      return fail(command, facts::Conflict{arg_display(*second), arg_display(*first)});
     }
   }
   return std::nullopt;
@@ -326,17 +325,17 @@ ParseError Walker::help_outcome(const HelpWords& help) const {
   switch (help.stop) {
     case HelpWords::Stop::HelpSwitch:
       // Asks for the help of the `help` being run, as `help help` does.
-      return ParseError(ErrorKind::HelpRequested, help_command_page(path())).with_command(*chain_.back(), path());
+      return ParseError(facts::HelpRequested{help_command_page(path())}).with_command(*chain_.back(), path());
     case HelpWords::Stop::Unknown:
       return unknown_subcommand(*help.target, help.target_path, help.word);
     case HelpWords::Stop::WordsUsedUp:
       break;
   }
   if (help.at_help_command) {
-    return ParseError(ErrorKind::HelpRequested, help_command_page(help.target_path))
+    return ParseError(facts::HelpRequested{help_command_page(help.target_path)})
         .with_command(*help.target, help.target_path);
   }
-  return ParseError(ErrorKind::HelpRequested, help_page(*help.target, help.target_path))
+  return ParseError(facts::HelpRequested{help_page(*help.target, help.target_path)})
       .with_command(*help.target, help.target_path);
 }
 
@@ -349,8 +348,8 @@ std::string Walker::path() const {
   return out;
 }
 
-ParseError Walker::fail(const Command& command, ErrorKind kind, ErrorFacts facts) const {
-  return ParseError(kind, std::move(facts)).with_command(command, path());
+ParseError Walker::fail(const Command& command, ErrorFacts facts) const {
+  return ParseError(std::move(facts)).with_command(command, path());
 }
 
 ParseError Walker::attach(const Command& command, ParseError error) const {
@@ -359,11 +358,11 @@ ParseError Walker::attach(const Command& command, ParseError error) const {
 }
 
 ParseError Walker::help_requested(const Command& command) const {
-  return fail(command, ErrorKind::HelpRequested, help_page(command, path()));
+  return fail(command, facts::HelpRequested{help_page(command, path())});
 }
 
 ParseError Walker::version_requested(const Command& command) const {
-  return fail(command, ErrorKind::VersionRequested, facts::Message{render_version(command)});
+  return fail(command, facts::Version{render_version(command)});
 }
 
 ParseError Walker::unknown_subcommand(const Command& command, std::string_view command_path,
@@ -373,9 +372,9 @@ ParseError Walker::unknown_subcommand(const Command& command, std::string_view c
     if (!sub.is_hidden()) names.push_back(sub.name());
   }
   if (command.offers_help_command()) names.push_back("help");
-  facts::UnknownWord facts{std::string(word), {}};
+  facts::UnknownSubcommand facts{std::string(word), {}};
   if (const auto similar = closest_name(word, names)) facts.suggestion = *similar;
-  return ParseError(ErrorKind::UnknownSubcommand, std::move(facts)).with_command(command, command_path);
+  return ParseError(std::move(facts)).with_command(command, command_path);
 }
 
 ParseError Walker::unknown_long(const Command& command, const Word& word) const {
@@ -385,15 +384,15 @@ ParseError Walker::unknown_long(const Command& command, const Word& word) const 
   }
   names.push_back("help");
   if (command.has_version()) names.push_back("version");
-  facts::UnknownWord facts{std::string(word.text), {}};
+  facts::UnknownSwitch facts{std::string(word.text), {}};
   if (const auto similar = closest_name(word.name, names)) facts.suggestion = "--" + std::string(*similar);
-  return fail(command, ErrorKind::UnknownSwitch, std::move(facts));
+  return fail(command, std::move(facts));
 }
 
 ParseError Walker::unknown_short(const Command& command, std::string_view cluster, std::size_t at) const {
   // Name the whole character when the byte starts a UTF-8 sequence, else the byte alone.
   const std::size_t length = std::max<std::size_t>(decode_utf8(cluster, at).length, 1);
-  return fail(command, ErrorKind::UnknownSwitch, facts::UnknownWord{'-' + std::string(cluster.substr(at, length)), {}});
+  return fail(command, facts::UnknownSwitch{'-' + std::string(cluster.substr(at, length)), {}});
 }
 
 // The value word was missing, or (when one follows) it looked like a switch
@@ -405,13 +404,12 @@ ParseError Walker::missing_value(const Command& command, const Arg& arg) const {
     facts.next_word = std::string(next);
     facts.next_word_fits = convert_value(arg, next).has_value();
   }
-  return fail(command, ErrorKind::MissingValue, std::move(facts));
+  return fail(command, std::move(facts));
 }
 
 ParseError Walker::unexpected_value(const Command& command, std::string_view switch_name,
                                     std::string_view value) const {
-  return fail(command, ErrorKind::UnexpectedValue,
-              facts::UnexpectedValue{std::string(value), std::string(switch_name)});
+  return fail(command, facts::UnexpectedValue{std::string(value), std::string(switch_name)});
 }
 
 }  // namespace cmdline::detail

@@ -156,7 +156,7 @@ class Walker {
   MaybeError store_in_word(Level& level, const Arg& arg, const Word& word, std::size_t start);
 
   std::string path() const;
-  ParseError fail(const Command& command, ErrorKind kind, ErrorFacts facts) const;
+  ParseError fail(const Command& command, ErrorFacts facts) const;
   ParseError attach(const Command& command, ParseError error) const;
   ParseError help_requested(const Command& command) const;
   ParseError unknown_subcommand(const Command& command, std::string_view command_path, std::string_view word) const;
