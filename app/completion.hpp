@@ -27,6 +27,8 @@
 #include <string>
 #include <string_view>
 
+#include "exit_status.hpp"
+
 namespace vorn::app {
 
 // The word that starts a completion request, after argument zero.
@@ -34,10 +36,10 @@ inline constexpr std::string_view completion_marker = "--complete-request";
 
 // When VORN_COMPLETE is set and `args` (argument zero first) starts with the
 // marker, answers the request on standard output and returns the exit
-// status: 0, or 2 with an error on standard error when VORN_COMPLETE names no
-// shell known here, or 1 when the answer cannot be written. None otherwise:
-// the command line is parsed as usual.
-std::optional<int> answer_completion_request(std::span<const std::string> args);
+// status: Ok, or Refused with an error on standard error when VORN_COMPLETE
+// names no shell known here, or OutputFailed when the answer cannot be
+// written. None otherwise: the command line is parsed as usual.
+std::optional<ExitStatus> answer_completion_request(std::span<const std::string> args);
 
 // The answer to the request in `args` (argument zero first, the marker left
 // out) for `shell` ("bash", "zsh" or "fish"), or the error message when

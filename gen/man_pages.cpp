@@ -6,6 +6,7 @@
 #include "argument_facts.hpp"
 #include "vorn/cmdline/help.hpp"
 #include "documented_commands.hpp"
+#include "exit_status.hpp"
 #include "front_end_notes.hpp"
 #include "roff_text.hpp"
 
@@ -99,6 +100,13 @@ void write_notes(std::string& out, std::string_view title, std::span<const Note>
   for (const Note& note : notes) tagged(out, bold(note.term), std::vector{escape_roff(note.text)});
 }
 
+void write_exit_statuses(std::string& out) {
+  section(out, "EXIT STATUS");
+  for (const auto& [status, meaning] : app::exit_statuses) {
+    tagged(out, bold(std::to_string(app::exit_code(status))), std::vector{escape_roff(meaning)});
+  }
+}
+
 std::string page_reference(const DocumentedCommand& command) { return bold(command.page_name()) + "(1)"; }
 
 // The title line, name, synopsis and description. `root` gives the version
@@ -163,7 +171,7 @@ std::string page(const DocumentedCommand& doc, std::span<const DocumentedCommand
   write_arguments(out, *doc.command);
   write_options(out, *doc.command);
   if (parent == nullptr) {
-    write_notes(out, "EXIT STATUS", exit_statuses);
+    write_exit_statuses(out);
     write_notes(out, "ENVIRONMENT", environment_variables);
   }
   write_see_also(out, parent, children);
