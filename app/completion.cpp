@@ -4,27 +4,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "bash_words.hpp"
 #include "completion_scripts.hpp"
 #include "vorn/cmdline/complete.hpp"
+#include "vorn/cmdline/error.hpp"
 #include "vorn/cmdline/summary.hpp"
 #include "vorn/grammar.hpp"
 
 namespace vorn::app {
 namespace {
 
-constexpr int status_ok = 0;
-constexpr int status_write_failed = 1;
-constexpr int status_usage = 2;
+// The variable that names the shell asking.
+constexpr const char* shell_variable = "VORN_COMPLETE";
 
 enum class Shell { Bash, Zsh, Fish };
 
+constexpr std::pair<std::string_view, Shell> shells[] = {
+    {"bash", Shell::Bash},
+    {"zsh", Shell::Zsh},
+    {"fish", Shell::Fish},
+};
+
 std::optional<Shell> shell_named(std::string_view name) {
-  if (name == "bash") return Shell::Bash;
-  if (name == "zsh") return Shell::Zsh;
-  if (name == "fish") return Shell::Fish;
+  for (const auto& [shell_name, shell] : shells) {
+    if (shell_name == name) return shell;
+  }
   return std::nullopt;
 }
 
@@ -40,8 +47,18 @@ std::string_view script_for(Shell shell) {
   return {};
 }
 
-std::string unknown_shell(std::string_view shell) {
-  return "VORN_COMPLETE must be bash, zsh or fish, not '" + std::string(shell) + "'";
+cmdline::facts::UnknownSetting unknown_shell(std::string_view name) {
+  cmdline::facts::UnknownSetting facts{shell_variable, {}, std::string(name)};
+  for (const auto& shell : shells) facts.choices.emplace_back(shell.first);
+  return facts;
+}
+
+std::string unknown_shell_message(std::string_view name) {
+  return cmdline::plain_text(cmdline::program_message(unknown_shell(name)));
+}
+
+void show_error(const cmdline::StyledText& message) {
+  std::fputs(cmdline::plain_text(cmdline::error_line(message)).c_str(), stderr);
 }
 
 // The words before the cursor and the word at it, and how much of that word
@@ -129,18 +146,18 @@ std::string zsh_item(std::string_view word, std::string_view description) {
 
 std::expected<std::string, std::string> completion_answer(std::string_view shell, std::span<const std::string> args) {
   const std::optional<Shell> known = shell_named(shell);
-  if (!known) return std::unexpected(unknown_shell(shell));
+  if (!known) return std::unexpected(unknown_shell_message(shell));
   return answer(*known, *known == Shell::Bash ? bash_request(args) : words_request(args));
 }
 
 std::expected<std::string_view, std::string> completion_script(std::string_view shell) {
   const std::optional<Shell> known = shell_named(shell);
-  if (!known) return std::unexpected(unknown_shell(shell));
+  if (!known) return std::unexpected(unknown_shell_message(shell));
   return script_for(*known);
 }
 
-std::optional<int> answer_completion_request(std::span<const std::string> args) {
-  const char* shell = std::getenv("VORN_COMPLETE");
+std::optional<ExitStatus> answer_completion_request(std::span<const std::string> args) {
+  const char* shell = std::getenv(shell_variable);
   if (shell == nullptr) return std::nullopt;
   std::expected<std::string, std::string> text;
   if (args.size() == 1) {
@@ -158,14 +175,14 @@ std::optional<int> answer_completion_request(std::span<const std::string> args) 
     return std::nullopt;
   }
   if (!text) {
-    std::fprintf(stderr, "error: %s\n", text.error().c_str());
-    return status_usage;
+    show_error({{cmdline::Style::Plain, text.error()}});
+    return ExitStatus::Refused;
   }
   if (std::fwrite(text->data(), 1, text->size(), stdout) != text->size() || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "error: cannot write to standard output: %s\n", std::strerror(errno));
-    return status_write_failed;
+    show_error(cmdline::program_message(cmdline::facts::OutputNotWritten{std::strerror(errno)}));
+    return ExitStatus::OutputFailed;
   }
-  return status_ok;
+  return ExitStatus::Ok;
 }
 
 }  // namespace vorn::app

@@ -27,6 +27,8 @@
 #include <string>
 #include <string_view>
 
+#include "exit_status.hpp"
+
 namespace vorn::app {
 
 // The word that starts a completion request, after argument zero.
@@ -36,10 +38,10 @@ inline constexpr std::string_view completion_marker = "--complete-request";
 // marker, answers the request on standard output; when it is set and `args`
 // holds argument zero alone, prints that shell's completion script, which
 // sets completion up when sourced (`source <(VORN_COMPLETE=bash vorn)`).
-// Returns the exit status: 0, or 2 with an error on standard error when
-// VORN_COMPLETE names no shell known here, or 1 when the output cannot be
-// written. None otherwise: the command line is parsed as usual.
-std::optional<int> answer_completion_request(std::span<const std::string> args);
+// Returns the exit status: Ok, or Refused with an error on standard error
+// when VORN_COMPLETE names no shell known here, or OutputFailed when the
+// output cannot be written. None otherwise: the command line is parsed as usual.
+std::optional<ExitStatus> answer_completion_request(std::span<const std::string> args);
 
 // The answer to the request in `args` (argument zero first, the marker left
 // out) for `shell` ("bash", "zsh" or "fish"), or the error message when

@@ -1,11 +1,11 @@
 // The `vorn` executable: parses its command line and shows the outcome.
 //
 // A parsed command is printed as its single-line rendering on standard output
-// (status 0). Help and version requests go to standard output (status 0);
+// (ExitStatus::Ok). Help and version requests go to standard output (Ok);
 // help shown for an empty command line and every error go to standard error
-// (status 2). Help and errors are laid out for the stream they go to: its
+// (Refused). Help and errors are laid out for the stream they go to: its
 // width and, on a terminal, colour (see terminal.hpp). A failed write to
-// standard output ends with status 1; it is reported on standard error,
+// standard output ends with OutputFailed; it is reported on standard error,
 // except when the reader closed its end of the pipe (`vorn ... | head`),
 // which is how a reader says it has seen enough, not an error to show.
 #include <cerrno>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "completion.hpp"
+#include "exit_status.hpp"
 #include "paint.hpp"
 #include "process.hpp"
 #include "terminal.hpp"
@@ -22,24 +23,20 @@
 
 namespace {
 
+using vorn::app::ExitStatus;
 using vorn::app::OutputStream;
-
-constexpr int status_ok = 0;
-constexpr int status_write_failed = 1;
-constexpr int status_usage = 2;
 
 // What the program shows and how it ends.
 struct Reply {
   OutputStream stream;
   std::string text;
-  int status;
+  ExitStatus status;
 };
 
 // "error: <message>\n" of the front end itself, as shown on standard error.
-std::string own_error(std::string_view message) {
-  const cmdline::StyledText text{{cmdline::Style::Error, "error:"},
-                                 {cmdline::Style::Plain, " " + std::string(message) + "\n"}};
-  return vorn::app::paint(text, vorn::app::presentation_for(OutputStream::Err).colour);
+std::string own_error(const cmdline::ProgramFacts& facts) {
+  return vorn::app::paint(cmdline::error_line(cmdline::program_message(facts)),
+                          vorn::app::presentation_for(OutputStream::Err).colour);
 }
 
 Reply reply_to(const std::vector<std::string>& args) {
@@ -49,14 +46,14 @@ Reply reply_to(const std::vector<std::string>& args) {
     const OutputStream stream = error.is_request() ? OutputStream::Out : OutputStream::Err;
     const vorn::app::Presentation presentation = vorn::app::presentation_for(stream);
     return {stream, vorn::app::paint(error.styled(presentation.width), presentation.colour),
-            error.is_request() ? status_ok : status_usage};
+            error.is_request() ? ExitStatus::Ok : ExitStatus::Refused};
   }
   if (!parsed->command) {
     // The grammar shows help for a command line that names no subcommand, so
     // a parse without one is not expected; refuse it all the same.
-    return {OutputStream::Err, own_error("no subcommand was given"), status_usage};
+    return {OutputStream::Err, own_error(cmdline::facts::NoCommandGiven{}), ExitStatus::Refused};
   }
-  return {OutputStream::Out, vorn::cli::debug_string(*parsed->command) + '\n', status_ok};
+  return {OutputStream::Out, vorn::cli::debug_string(*parsed->command) + '\n', ExitStatus::Ok};
 }
 
 }  // namespace
@@ -66,16 +63,15 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> args = vorn::app::program_arguments(argc, argv);
   if (args.empty()) args.emplace_back();  // started without even argument zero
-  if (const auto status = vorn::app::answer_completion_request(args)) return *status;
+  if (const auto status = vorn::app::answer_completion_request(args)) return vorn::app::exit_code(*status);
 
   const Reply reply = reply_to(args);
   const int error = vorn::app::write_all(reply.stream, reply.text);
   if (error != 0 && reply.stream == OutputStream::Out) {
     if (error != EPIPE) {
-      vorn::app::write_all(OutputStream::Err,
-                           own_error(std::string("cannot write to standard output: ") + std::strerror(error)));
+      vorn::app::write_all(OutputStream::Err, own_error(cmdline::facts::OutputNotWritten{std::strerror(error)}));
     }
-    return status_write_failed;
+    return vorn::app::exit_code(ExitStatus::OutputFailed);
   }
-  return reply.status;
+  return vorn::app::exit_code(reply.status);
 }

@@ -1,5 +1,6 @@
-// What the `vorn` front end does around the grammar: its exit statuses and
-// the environment variables it reads, as the documents describe them.
+// What the `vorn` front end does around the grammar: the environment
+// variables it reads, as the root man page documents them (its exit statuses
+// are in app/exit_status.hpp).
 #pragma once
 
 #include <string_view>
@@ -9,12 +10,6 @@ namespace vorn::gen {
 struct Note {
   std::string_view term;
   std::string_view text;
-};
-
-inline constexpr Note exit_statuses[] = {
-    {"0", "The command line was accepted, or help or the version was asked for and shown."},
-    {"1", "The output could not be written."},
-    {"2", "The command line was refused, an empty command line included."},
 };
 
 inline constexpr Note environment_variables[] = {

@@ -4,12 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "vorn/cmdline/escape.hpp"
+
 namespace vorn::gen {
 
-// `text` as a JSON string literal, quotes included: `"` and `\` escaped,
-// control characters as \n, \t, \r, \b, \f or \u00XX, everything else (UTF-8
-// included) as it is. Bytes that are not UTF-8 become U+FFFD, so that the
-// result is always valid JSON.
-std::string json_string(std::string_view text);
+// `text` as a JSON string literal, quotes included (see
+// cmdline::EscapeTarget::Json); always valid JSON, whatever the bytes.
+inline std::string json_string(std::string_view text) {
+  std::string out;
+  cmdline::append_quoted(out, text, cmdline::EscapeTarget::Json);
+  return out;
+}
 
 }  // namespace vorn::gen

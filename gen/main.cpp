@@ -20,6 +20,7 @@
 #include "man_pages.hpp"
 #include "markdown_reference.hpp"
 #include "page_date.hpp"
+#include "vorn/cmdline/error.hpp"
 #include "vorn/grammar.hpp"
 
 namespace {
@@ -42,11 +43,15 @@ const Document* find_document(std::string_view kind) {
   return nullptr;
 }
 
+void show_error(const cmdline::StyledText& message) {
+  std::fputs(cmdline::plain_text(cmdline::error_line(message)).c_str(), stderr);
+}
+
 bool write_file(const std::filesystem::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   out.close();
-  if (!out) std::fprintf(stderr, "error: cannot write '%s'\n", path.c_str());
+  if (!out) show_error(cmdline::program_message(cmdline::facts::FileNotWritten{path.string()}));
   return static_cast<bool>(out);
 }
 
@@ -55,7 +60,7 @@ bool write_file(const std::filesystem::path& path, const std::string& text) {
 int write_man_pages(const cmdline::Command& root, const std::filesystem::path& dir) {
   const auto date = vorn::gen::page_date(std::getenv("SOURCE_DATE_EPOCH"));
   if (!date) {
-    std::fprintf(stderr, "error: %s\n", date.error().c_str());
+    show_error({{cmdline::Style::Plain, date.error()}});
     return 1;
   }
   std::error_code error;

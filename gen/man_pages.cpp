@@ -6,6 +6,7 @@
 #include "argument_facts.hpp"
 #include "documented_commands.hpp"
 #include "examples.hpp"
+#include "exit_status.hpp"
 #include "front_end_notes.hpp"
 #include "roff_text.hpp"
 #include "vorn/cmdline/help.hpp"
@@ -144,6 +145,13 @@ void write_examples(std::string& out) {
   }
 }
 
+void write_exit_statuses(std::string& out) {
+  section(out, "EXIT STATUS");
+  for (const auto& [status, meaning] : app::exit_statuses) {
+    tagged(out, bold(std::to_string(app::exit_code(status))), std::vector{escape_roff(meaning)});
+  }
+}
+
 std::string page_reference(const DocumentedCommand& command) { return bold(command.page_name()) + "(1)"; }
 
 // What the description says: the whole about text where the summary on the
@@ -240,7 +248,7 @@ std::string page(const DocumentedCommand& doc, std::span<const DocumentedCommand
   write_commands(out, doc, children);
   write_arguments(out, *doc.command);
   write_options(out, *doc.command);
-  write_notes(out, "EXIT STATUS", exit_statuses);
+  write_exit_statuses(out);
   if (is_root) {
     write_notes(out, "ENVIRONMENT", environment_variables);
     write_examples(out);

@@ -4,14 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "vorn/cmdline/escape.hpp"
+
 namespace vorn::gen {
 
 // `text` as Markdown that shows it character for character, also inside a
-// table cell: characters that would start emphasis, code, links, HTML tags,
-// entities, strikethrough, math or a table column are backslash-escaped, a
-// character that would start a heading, list or quote at the start of the
-// text is escaped too, and a line break becomes <br>.
-std::string escape_markdown(std::string_view text);
+// table cell (see cmdline::EscapeTarget::Markdown).
+inline std::string escape_markdown(std::string_view text) {
+  return cmdline::escaped(text, cmdline::EscapeTarget::Markdown);
+}
 
 // `text` as an inline code span that may stand in a table cell: fenced by one
 // backquote more than the longest run inside it, with `|` escaped.

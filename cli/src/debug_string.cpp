@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "vorn/cmdline/escape.hpp"
 #include "vorn/cmdline/path_text.hpp"
-#include "quoted_string.hpp"
 #include "tables.hpp"
 #include "vorn/model.hpp"
 
@@ -26,11 +26,13 @@ constexpr std::size_t expected_rendering_size = 256;
 template <class Variant>
 void append_variant(std::string& out, const Variant& value);
 
-void append_value(std::string& out, const std::string& text) { quoting::append_quoted(out, text); }
+void append_value(std::string& out, const std::string& text) {
+  cmdline::append_quoted(out, text, cmdline::EscapeTarget::Debug);
+}
 
 // A path renders like a string of its word, which need not be UTF-8.
 void append_value(std::string& out, const std::filesystem::path& path) {
-  quoting::append_quoted(out, cmdline::word_from_path(path));
+  cmdline::append_quoted(out, cmdline::word_from_path(path), cmdline::EscapeTarget::Debug);
 }
 
 void append_value(std::string& out, bool flag) { out += flag ? "true" : "false"; }

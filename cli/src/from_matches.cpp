@@ -17,22 +17,20 @@
 namespace vorn::cli {
 namespace {
 
-using cmdline::ErrorKind;
 using cmdline::Matches;
 using cmdline::ParseError;
 using fields::FieldResult;
 
 ParseError missing_argument(std::string_view id) {
-  return ParseError(ErrorKind::ArgumentMissing,
-                    "the following required argument was not provided: " + std::string(id));
+  return ParseError(cmdline::facts::UnmatchedArgument{std::string(id)});
 }
 
 ParseError no_subcommand() {
-  return ParseError(ErrorKind::NoSubcommand, "a subcommand is required but one was not provided");
+  return ParseError(cmdline::facts::UnmatchedSubcommand{});
 }
 
 ParseError unknown_subcommand(std::string_view name) {
-  return ParseError(ErrorKind::UnknownSubcommand, "the subcommand '" + std::string(name) + "' wasn't recognized");
+  return ParseError(cmdline::facts::UnhandledSubcommand{std::string(name)});
 }
 
 template <class Union>

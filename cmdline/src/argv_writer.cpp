@@ -56,7 +56,7 @@ std::expected<void, ParseError> ArgvWriter::value(std::string_view id, std::stri
     return std::unexpected(attach(std::move(converted.error())));
   }
   if (text.find('\0') != std::string_view::npos) {
-    return std::unexpected(attach(detail::invalid_value(ErrorKind::BadValue, arg, text, ValueFault::NulByte)));
+    return std::unexpected(attach(detail::invalid_value(arg, text, ValueFault::NulByte)));
   }
   if (arg.is_positional()) return add_positional(arg, text);
   write_switch(arg, text);
@@ -112,7 +112,6 @@ std::expected<void, ParseError> ArgvWriter::add_positional(const Arg& arg, std::
   if (number > next_positional_) {
     const Arg& skipped = *command_->positional(next_positional_);
     return std::unexpected(attach(ParseError(
-        ErrorKind::ArgumentMissing,
         facts::PositionalGap{detail::positional_usage(arg), detail::positional_usage(skipped)})));
   }
   // Until a trailing list has its first word, the parser reads a word that

@@ -1,5 +1,8 @@
 #include "vorn/cmdline/error.hpp"
 
+#include <concepts>
+#include <utility>
+
 #include "wording.hpp"
 
 namespace cmdline {
@@ -24,23 +27,50 @@ std::string_view to_string(ErrorKind kind) {
   return "Unknown";
 }
 
-ParseError::ParseError(ErrorKind kind, std::string message)
-    : kind_(kind), facts_(facts::Message{std::move(message)}) {}
+ErrorKind kind_of(ValueFault fault) {
+  switch (fault) {
+    case ValueFault::NotUtf8: return ErrorKind::BadText;
+    case ValueFault::NotDigits:
+    case ValueFault::NotSignedDigits:
+    case ValueFault::AboveU64:
+    case ValueFault::OutsideU32: return ErrorKind::BadNumber;
+    case ValueFault::EmptyPath:
+    case ValueFault::NulByte:
+    case ValueFault::PathNotUtf8: return ErrorKind::BadValue;
+  }
+  return ErrorKind::BadValue;
+}
 
-ParseError::ParseError(ErrorKind kind, ErrorFacts facts) : kind_(kind), facts_(std::move(facts)) {}
+ErrorKind kind_of(const ErrorFacts& facts) {
+  return std::visit(
+      []<class Facts>(const Facts& f) {
+        if constexpr (std::same_as<Facts, facts::InvalidValue>) {
+          return kind_of(f.fault);
+        } else {
+          return Facts::kind;
+        }
+      },
+      facts);
+}
+
+ParseError::ParseError(ErrorFacts facts) : facts_(std::move(facts)) {}
 
 ParseError& ParseError::with_command(const Command& command, std::string_view command_path) {
   usage_ = cmdline::usage_line(command, command_path);
   return *this;
 }
 
-std::string ParseError::message() const { return plain_text(detail::message_words(kind_, facts_)); }
+std::string ParseError::message() const { return plain_text(detail::message_words(facts_)); }
 
-std::string ParseError::tip() const { return plain_text(detail::tip_words(kind_, facts_)); }
+std::string ParseError::tip() const { return plain_text(detail::tip_words(facts_)); }
 
 bool ParseError::is_request() const {
-  return kind_ == ErrorKind::HelpRequested || kind_ == ErrorKind::VersionRequested;
+  return kind() == ErrorKind::HelpRequested || kind() == ErrorKind::VersionRequested;
 }
+
+StyledText program_message(const ProgramFacts& facts) { return detail::program_words(facts); }
+
+StyledText error_line(const StyledText& message) { return detail::error_line(message); }
 
 StyledText ParseError::styled(std::size_t width) const { return detail::error_text(*this, width); }
 

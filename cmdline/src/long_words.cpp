@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <variant>
 
+#include "vorn/cmdline/escape.hpp"
 #include "vorn/cmdline/unicode.hpp"
 #include "vorn/cmdline/utf8.hpp"
-#include "text.hpp"
 
 namespace cmdline::detail {
 namespace {
@@ -29,7 +29,7 @@ std::vector<Unit> units_of(std::string_view word) {
   for (std::size_t pos = 0; pos < word.size();) {
     const CodePoint c = decode_utf8(word, pos);
     const std::size_t length = std::max<std::size_t>(c.length, 1);
-    out.push_back({pos, length, display_width(readable(word.substr(pos, length))),
+    out.push_back({pos, length, display_width(escaped(word.substr(pos, length), EscapeTarget::Message)),
                    c.length > 0 && is_grapheme_extend(c.value)});
     pos += length;
   }
@@ -68,14 +68,15 @@ ShortenedFacts::ShortenedFacts(const ErrorFacts& facts, std::size_t width) : fac
   const std::size_t keep = std::max<std::size_t>(width / 4, 8);
   const auto shorten = [&](std::string& word) {
     if (auto shortened = cut(word, limit, keep)) {
-      cuts_.push_back({readable(*shortened), word.size()});
+      cuts_.push_back({escaped(*shortened, EscapeTarget::Message), word.size()});
       word = std::move(*shortened);
     }
   };
   std::visit(
       [&](auto& f) {
         using Facts = std::decay_t<decltype(f)>;
-        if constexpr (std::is_same_v<Facts, facts::UnknownWord>) {
+        if constexpr (std::is_same_v<Facts, facts::UnknownSubcommand> || std::is_same_v<Facts, facts::UnknownSwitch> ||
+                      std::is_same_v<Facts, facts::UnexpectedArgument>) {
           shorten(f.word);
           if (f.free_positional) shorten(f.free_positional->word);
         } else if constexpr (std::is_same_v<Facts, facts::MissingValue>) {

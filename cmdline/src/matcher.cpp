@@ -267,7 +267,7 @@ MaybeError Walker::read_short(Level& level, const Word& word) {
 MaybeError Walker::read_positional(Level& level, std::string_view text) {
   const Command& command = level.command;
   if (!level.has_positional_left()) {
-    return fail(command, ErrorKind::UnexpectedArgument, facts::UnknownWord{std::string(text), {}});
+    return fail(command, facts::UnexpectedArgument{std::string(text), {}});
   }
   const Arg& arg = command.args()[level.next_positional];
   level.took_positional = true;
@@ -284,7 +284,7 @@ MaybeError Walker::read_positional(Level& level, std::string_view text) {
 MaybeError Walker::mark_switch(Level& level, const Arg& arg) {
   std::size_t& given = level.given_at[level.index_of(arg)];
   if (given != 0) {
-    return fail(level.command, ErrorKind::ArgumentConflict, facts::Conflict{arg_display(arg), {}});
+    return fail(level.command, facts::Conflict{arg_display(arg), {}});
   }
   given = pos_ + 1;
   return std::nullopt;
@@ -317,17 +317,17 @@ MaybeError Walker::finish(Level& level, LevelEnd end) {
 MaybeError Walker::check(const Level& level, LevelEnd end) const {
   const Command& command = level.command;
   if (end == LevelEnd::WordsUsedUp && command.shows_help_when_empty() && !level.anything_given) {
-    return fail(command, ErrorKind::HelpOnEmpty, help_page(command, path()));
+    return fail(command, facts::HelpOnEmpty{help_page(command, path())});
   }
 
   facts::MissingArguments missing;
   for (const Arg& arg : command.args()) {
     if (is_missing(level, arg)) missing.arguments.push_back(usage_name(arg));
   }
-  if (!missing.arguments.empty()) return fail(command, ErrorKind::ArgumentMissing, std::move(missing));
+  if (!missing.arguments.empty()) return fail(command, std::move(missing));
 
   if (end == LevelEnd::WordsUsedUp && command.is_subcommand_required()) {
-    return fail(command, ErrorKind::NoSubcommand, facts::MissingSubcommand{path()});
+    return fail(command, facts::MissingSubcommand{path()});
   }
   return check_groups(level);
 }
@@ -337,8 +337,7 @@ MaybeError Walker::check_groups(const Level& level) const {
   const auto breach = find_group_breach(command, level.given_at);
   if (!breach) return std::nullopt;
   if (breach->is_conflict()) {
-    return fail(command, ErrorKind::ArgumentConflict,
-                facts::Conflict{arg_display(*breach->second), arg_display(*breach->first)});
+    return fail(command, facts::Conflict{arg_display(*breach->second), arg_display(*breach->first)});
   }
   facts::MissingArguments missing{{}, Needed::OneOf};
   for (std::string_view id : breach->group->members) {
@@ -346,7 +345,7 @@ MaybeError Walker::check_groups(const Level& level) const {
       if (arg.id() == id) missing.arguments.push_back(usage_name(arg));
     }
   }
-  return fail(command, ErrorKind::ArgumentMissing, std::move(missing));
+  return fail(command, std::move(missing));
 }
 
 // Absent flags become false and absent arguments with a default get it,
@@ -396,17 +395,17 @@ ParseError Walker::help_outcome(const HelpWords& help) const {
   switch (help.stop) {
     case HelpWords::Stop::HelpSwitch:
       // Asks for the help of the `help` being run, as `help help` does.
-      return ParseError(ErrorKind::HelpRequested, help_command_page(path())).with_command(*chain_.back(), path());
+      return ParseError(facts::HelpRequested{help_command_page(path())}).with_command(*chain_.back(), path());
     case HelpWords::Stop::Unknown:
       return unknown_subcommand(*help.target, help.target_path, help.word);
     case HelpWords::Stop::WordsUsedUp:
       break;
   }
   if (help.at_help_command) {
-    return ParseError(ErrorKind::HelpRequested, help_command_page(help.target_path))
+    return ParseError(facts::HelpRequested{help_command_page(help.target_path)})
         .with_command(*help.target, help.target_path);
   }
-  return ParseError(ErrorKind::HelpRequested, help_page(*help.target, help.target_path))
+  return ParseError(facts::HelpRequested{help_page(*help.target, help.target_path)})
       .with_command(*help.target, help.target_path);
 }
 
@@ -419,8 +418,8 @@ std::string Walker::path() const {
   return out;
 }
 
-ParseError Walker::fail(const Command& command, ErrorKind kind, ErrorFacts facts) const {
-  return ParseError(kind, std::move(facts)).with_command(command, path());
+ParseError Walker::fail(const Command& command, ErrorFacts facts) const {
+  return ParseError(std::move(facts)).with_command(command, path());
 }
 
 ParseError Walker::attach(const Command& command, ParseError error) const {
@@ -431,11 +430,11 @@ ParseError Walker::attach(const Command& command, ParseError error) const {
 ParseError Walker::built_in_requested(const Command& command, const BuiltInSwitch& built_in) const {
   switch (built_in.action) {
     case BuiltInAction::Help:
-      return fail(command, ErrorKind::HelpRequested, help_page(command, path()));
+      return fail(command, facts::HelpRequested{help_page(command, path())});
     case BuiltInAction::Version:
       break;
   }
-  return fail(command, ErrorKind::VersionRequested, facts::Message{render_version(command)});
+  return fail(command, facts::Version{render_version(command)});
 }
 
 ParseError Walker::unknown_subcommand(const Command& command, std::string_view command_path,
@@ -445,9 +444,9 @@ ParseError Walker::unknown_subcommand(const Command& command, std::string_view c
     if (!sub.is_hidden()) names.push_back(sub.name());
   }
   if (command.offers_help_command()) names.push_back(help_command.name);
-  facts::UnknownWord facts{std::string(word), {}};
+  facts::UnknownSubcommand facts{std::string(word), {}};
   if (const auto similar = closest_name(word, names)) facts.suggestion = *similar;
-  return ParseError(ErrorKind::UnknownSubcommand, std::move(facts)).with_command(command, command_path);
+  return ParseError(std::move(facts)).with_command(command, command_path);
 }
 
 ParseError Walker::unknown_long(const Level& level, const Word& word) const {
@@ -457,23 +456,23 @@ ParseError Walker::unknown_long(const Level& level, const Word& word) const {
     if (!arg.is_positional() && !arg.long_name().empty()) names.push_back(arg.long_name());
   }
   for (const BuiltInSwitch& built_in : built_in_switches(command)) names.push_back(built_in.long_name);
-  facts::UnknownWord facts{std::string(word.text), {}};
+  facts::UnknownSwitch facts{std::string(word.text), {}};
   if (const auto similar = closest_name(word.name, names)) {
     facts.suggestion = "--" + std::string(*similar);
   } else {
     facts.free_positional = free_positional(level, word.text);
   }
-  return fail(command, ErrorKind::UnknownSwitch, std::move(facts));
+  return fail(command, std::move(facts));
 }
 
 ParseError Walker::unknown_short(const Level& level, const Word& word, std::size_t at) const {
   const std::string_view cluster = word.name;
   // Name the whole character when the byte starts a UTF-8 sequence, else the byte alone.
   const std::size_t length = std::max<std::size_t>(decode_utf8(cluster, at).length, 1);
-  facts::UnknownWord facts{'-' + std::string(cluster.substr(at, length)), {}};
+  facts::UnknownSwitch facts{'-' + std::string(cluster.substr(at, length)), {}};
   // Switches before it in the cluster were known: the word was meant as switches.
   if (at == 0) facts.free_positional = free_positional(level, word.text);
-  return fail(level.command, ErrorKind::UnknownSwitch, std::move(facts));
+  return fail(level.command, std::move(facts));
 }
 
 std::optional<facts::FreePositional> Walker::free_positional(const Level& level, std::string_view word) const {
@@ -492,13 +491,12 @@ ParseError Walker::missing_value(const Command& command, const Arg& arg) const {
     facts.next_word = std::string(next);
     facts.next_word_fits = typed_value(arg, next).has_value();
   }
-  return fail(command, ErrorKind::MissingValue, std::move(facts));
+  return fail(command, std::move(facts));
 }
 
 ParseError Walker::unexpected_value(const Command& command, std::string_view switch_name,
                                     std::string_view value) const {
-  return fail(command, ErrorKind::UnexpectedValue,
-              facts::UnexpectedValue{std::string(value), std::string(switch_name)});
+  return fail(command, facts::UnexpectedValue{std::string(value), std::string(switch_name)});
 }
 
 }  // namespace cmdline::detail

@@ -43,10 +43,10 @@ Decimal parse_decimal(std::string_view text, bool allow_minus) {
 std::expected<Value, ParseError> u64_value(const Arg& arg, std::string_view text) {
   const Decimal number = parse_decimal(text, false);
   if (number.fault == NumberFault::Syntax) {
-    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text, ValueFault::NotDigits));
+    return std::unexpected(invalid_value(arg, text, ValueFault::NotDigits));
   }
   if (number.fault == NumberFault::Range) {
-    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text, ValueFault::AboveU64));
+    return std::unexpected(invalid_value(arg, text, ValueFault::AboveU64));
   }
   return Value(number.value);
 }
@@ -54,33 +54,33 @@ std::expected<Value, ParseError> u64_value(const Arg& arg, std::string_view text
 std::expected<Value, ParseError> u32_value(const Arg& arg, std::string_view text) {
   const Decimal number = parse_decimal(text, true);
   if (number.fault == NumberFault::Syntax) {
-    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text, ValueFault::NotSignedDigits));
+    return std::unexpected(invalid_value(arg, text, ValueFault::NotSignedDigits));
   }
   if (number.fault == NumberFault::Range || (number.negative && number.value != 0) ||
       number.value > std::numeric_limits<std::uint32_t>::max()) {
-    return std::unexpected(invalid_value(ErrorKind::BadNumber, arg, text, ValueFault::OutsideU32));
+    return std::unexpected(invalid_value(arg, text, ValueFault::OutsideU32));
   }
   return Value(static_cast<std::uint32_t>(number.value));
 }
 
 }  // namespace
 
-ParseError invalid_value(ErrorKind kind, const Arg& arg, std::string_view text, ValueFault fault) {
-  return ParseError(kind, facts::InvalidValue{std::string(text), arg_display(arg), fault});
+ParseError invalid_value(const Arg& arg, std::string_view text, ValueFault fault) {
+  return ParseError(facts::InvalidValue{std::string(text), arg_display(arg), fault});
 }
 
 std::expected<Value, ParseError> typed_value(const Arg& arg, std::string_view text) {
   if (arg.type() == ValueType::Flag) return Value(true);
   if (arg.type() == ValueType::Path) {
     if (text.empty()) {
-      return std::unexpected(invalid_value(ErrorKind::BadValue, arg, text, ValueFault::EmptyPath));
+      return std::unexpected(invalid_value(arg, text, ValueFault::EmptyPath));
     }
     auto path = path_from_word(text);
-    if (!path) return std::unexpected(invalid_value(ErrorKind::BadValue, arg, text, ValueFault::NotUtf8));
+    if (!path) return std::unexpected(invalid_value(arg, text, ValueFault::PathNotUtf8));
     return Value(std::move(*path));
   }
   if (!is_valid_utf8(text)) {
-    return std::unexpected(invalid_value(ErrorKind::BadText, arg, text, ValueFault::NotUtf8));
+    return std::unexpected(invalid_value(arg, text, ValueFault::NotUtf8));
   }
   switch (arg.type()) {
     case ValueType::U64: return u64_value(arg, text);

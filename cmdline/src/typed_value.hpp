@@ -15,6 +15,6 @@ namespace cmdline::detail {
 std::expected<Value, ParseError> typed_value(const Arg& arg, std::string_view text);
 
 // The error for a value `text` of `arg` refused for `fault`.
-ParseError invalid_value(ErrorKind kind, const Arg& arg, std::string_view text, ValueFault fault);
+ParseError invalid_value(const Arg& arg, std::string_view text, ValueFault fault);
 
 }  // namespace cmdline::detail

@@ -3,25 +3,29 @@
 #include <array>
 #include <string_view>
 
+#include "vorn/cmdline/escape.hpp"
 #include "vorn/cmdline/unicode.hpp"
 #include "vorn/cmdline/utf8.hpp"
 #include "long_words.hpp"
-#include "text.hpp"
 #include "wrap.hpp"
 
 namespace cmdline::detail {
 namespace {
 
-// Why a value was refused, by ValueFault.
-constexpr std::array<std::string_view, 7> fault_reasons = {
-    "the value is not valid UTF-8",
-    "a path cannot be empty",
-    "expected decimal digits with an optional leading '+'",
-    "expected decimal digits with an optional leading '+' or '-'",
-    "the number is larger than 18446744073709551615",
-    "the number is not in the range 0 to 4294967295",
-    "a process argument cannot hold a NUL byte",
-};
+// Why a value was refused.
+std::string_view fault_reason(ValueFault fault) {
+  switch (fault) {
+    case ValueFault::NotUtf8:
+    case ValueFault::PathNotUtf8: return "the value is not valid UTF-8";
+    case ValueFault::EmptyPath: return "a path cannot be empty";
+    case ValueFault::NotDigits: return "expected decimal digits with an optional leading '+'";
+    case ValueFault::NotSignedDigits: return "expected decimal digits with an optional leading '+' or '-'";
+    case ValueFault::AboveU64: return "the number is larger than 18446744073709551615";
+    case ValueFault::OutsideU32: return "the number is not in the range 0 to 4294967295";
+    case ValueFault::NulByte: return "a process argument cannot hold a NUL byte";
+  }
+  return {};
+}
 
 // What an option of each ValueType takes as its value.
 constexpr std::array<std::string_view, 5> value_descriptions = {
@@ -32,7 +36,6 @@ constexpr std::array<std::string_view, 5> value_descriptions = {
     "no value",
 };
 
-static_assert(fault_reasons.size() == static_cast<std::size_t>(ValueFault::NulByte) + 1);
 static_assert(value_descriptions.size() == static_cast<std::size_t>(ValueType::Flag) + 1);
 
 template <class Enum, std::size_t N>
@@ -44,7 +47,7 @@ std::string_view lookup(const std::array<std::string_view, N>& table, Enum value
 class Words {
  public:
   Words& text(std::string_view words) { return add(Style::Plain, words); }
-  Words& offending(std::string_view word) { return add(Style::Offending, readable(word)); }
+  Words& offending(std::string_view word) { return add(Style::Offending, escaped(word, EscapeTarget::Message)); }
   Words& literal(std::string_view name) { return add(Style::Literal, name); }
   Words& suggestion(std::string_view name) { return add(Style::Suggestion, name); }
   // "'<word>' for '<argument>'"
@@ -61,22 +64,27 @@ class Words {
   StyledText out_;
 };
 
-StyledText words_of(ErrorKind, const facts::Message& facts) { return Words().text(facts.text).done(); }
+StyledText words_of(const facts::Version& facts) { return Words().text(facts.text).done(); }
 
-StyledText words_of(ErrorKind, const HelpPage& page) { return layout_help(page, 0); }
+template <ErrorKind Kind>
+StyledText words_of(const facts::Help<Kind>& facts) {
+  return layout_help(facts.page, 0);
+}
 
-StyledText words_of(ErrorKind kind, const facts::UnknownWord& facts) {
-  if (kind == ErrorKind::UnknownSubcommand) {
-    return Words().text("unrecognized subcommand '").offending(facts.word).text("'").done();
-  }
+StyledText words_of(const facts::UnknownSubcommand& facts) {
+  return Words().text("unrecognized subcommand '").offending(facts.word).text("'").done();
+}
+
+template <ErrorKind Kind>
+StyledText words_of(const facts::UnknownWord<Kind>& facts) {
   return Words().text("unexpected argument '").offending(facts.word).text("' found").done();
 }
 
-StyledText words_of(ErrorKind, const facts::MissingValue& facts) {
+StyledText words_of(const facts::MissingValue& facts) {
   return Words().text("a value is required for '").literal(facts.argument).text("' but none was supplied").done();
 }
 
-StyledText words_of(ErrorKind, const facts::UnexpectedValue& facts) {
+StyledText words_of(const facts::UnexpectedValue& facts) {
   return Words()
       .text("unexpected value ")
       .value_for(facts.word, facts.argument)
@@ -84,14 +92,14 @@ StyledText words_of(ErrorKind, const facts::UnexpectedValue& facts) {
       .done();
 }
 
-StyledText words_of(ErrorKind, const facts::Conflict& facts) {
+StyledText words_of(const facts::Conflict& facts) {
   Words words;
   words.text("the argument '").literal(facts.argument);
   if (facts.other.empty()) return words.text("' cannot be used more than once").done();
   return words.text("' cannot be used with '").literal(facts.other).text("'").done();
 }
 
-StyledText words_of(ErrorKind, const facts::MissingArguments& facts) {
+StyledText words_of(const facts::MissingArguments& facts) {
   const bool one_of = facts.needed == Needed::OneOf;
   Words words;
   words.text("the following required arguments were not provided: ");
@@ -104,11 +112,11 @@ StyledText words_of(ErrorKind, const facts::MissingArguments& facts) {
   return words.done();
 }
 
-StyledText words_of(ErrorKind, const facts::MissingSubcommand& facts) {
+StyledText words_of(const facts::MissingSubcommand& facts) {
   return Words().text("'").literal(facts.command_path).text("' requires a subcommand but none was provided").done();
 }
 
-StyledText words_of(ErrorKind, const facts::PositionalGap& facts) {
+StyledText words_of(const facts::PositionalGap& facts) {
   return Words()
       .text("a value for '")
       .literal(facts.argument)
@@ -118,13 +126,25 @@ StyledText words_of(ErrorKind, const facts::PositionalGap& facts) {
       .done();
 }
 
-StyledText words_of(ErrorKind, const facts::InvalidValue& facts) {
+StyledText words_of(const facts::InvalidValue& facts) {
   return Words()
       .text("invalid value ")
       .value_for(facts.word, facts.argument)
       .text(": ")
-      .text(lookup(fault_reasons, facts.fault))
+      .text(fault_reason(facts.fault))
       .done();
+}
+
+StyledText words_of(const facts::UnmatchedArgument& facts) {
+  return Words().text("the following required argument was not provided: ").text(facts.id).done();
+}
+
+StyledText words_of(const facts::UnmatchedSubcommand&) {
+  return Words().text("a subcommand is required but one was not provided").done();
+}
+
+StyledText words_of(const facts::UnhandledSubcommand& facts) {
+  return Words().text("the subcommand '").text(facts.name).text("' wasn't recognized").done();
 }
 
 // "'<name>' takes <what values of `type` are>"
@@ -161,12 +181,13 @@ std::string inside_single_quotes(std::string_view text) {
 // into a shell: the word as given when it shows as itself, else its escaped
 // form (which no shell would read back as the word).
 std::string paste_form(std::string_view prefix, std::string_view word) {
-  return inside_single_quotes(std::string(prefix) + (shows_as_itself(word) ? std::string(word) : readable(word)));
+  return inside_single_quotes(std::string(prefix) + (shows_as_itself(word) ? std::string(word) : escaped(word, EscapeTarget::Message)));
 }
 
-StyledText tip_of(ErrorKind kind, const facts::UnknownWord& facts) {
+template <ErrorKind Kind>
+StyledText tip_of(const facts::UnknownWord<Kind>& facts) {
   if (!facts.suggestion.empty()) {
-    const std::string_view what = kind == ErrorKind::UnknownSubcommand ? "subcommand" : "argument";
+    const std::string_view what = Kind == ErrorKind::UnknownSubcommand ? "subcommand" : "argument";
     return Words().text("a similar ").text(what).text(" exists: '").suggestion(facts.suggestion).text("'").done();
   }
   // A value that starts with '-' is read as a switch unless '--' ends the switches before it.
@@ -184,7 +205,7 @@ StyledText tip_of(ErrorKind kind, const facts::UnknownWord& facts) {
 
 // The word after an option was read as a switch: how to give it as the value
 // instead, or what the option takes when that word would not do.
-StyledText tip_of(ErrorKind, const facts::MissingValue& facts) {
+StyledText tip_of(const facts::MissingValue& facts) {
   if (!facts.next_word) return {};
   if (!facts.next_word_fits) return what_it_takes(facts.switch_name, facts.type);
   // A long switch takes its value after '='; a short one right after its letter.
@@ -199,8 +220,35 @@ StyledText tip_of(ErrorKind, const facts::MissingValue& facts) {
 }
 
 template <class Facts>
-StyledText tip_of(ErrorKind, const Facts&) {
+StyledText tip_of(const Facts&) {
   return {};
+}
+
+// The help page among `facts`, if they hold one.
+const HelpPage* help_page_of(const ErrorFacts& facts) {
+  if (const auto* help = std::get_if<facts::HelpRequested>(&facts)) return &help->page;
+  if (const auto* help = std::get_if<facts::HelpOnEmpty>(&facts)) return &help->page;
+  return nullptr;
+}
+
+StyledText words_of(const facts::OutputNotWritten& facts) {
+  return Words().text("cannot write to standard output: ").text(facts.reason).done();
+}
+
+StyledText words_of(const facts::FileNotWritten& facts) {
+  return Words().text("cannot write '").offending(facts.path).text("'").done();
+}
+
+StyledText words_of(const facts::NoCommandGiven&) { return Words().text("no subcommand was given").done(); }
+
+StyledText words_of(const facts::UnknownSetting& facts) {
+  Words words;
+  words.text(facts.name).text(" must be ");
+  for (std::size_t i = 0; i < facts.choices.size(); ++i) {
+    if (i > 0) words.text(i + 1 == facts.choices.size() ? " or " : ", ");
+    words.literal(facts.choices[i]);
+  }
+  return words.text(", not '").offending(facts.value).text("'").done();
 }
 
 // "<label> <text>".
@@ -210,30 +258,42 @@ StyledText labelled(Style style, std::string_view label, const StyledText& text)
   return line;
 }
 
+// "error: <message>".
+StyledText labelled_error(const StyledText& message) { return labelled(Style::Error, "error:", message); }
+
 }  // namespace
 
-StyledText message_words(ErrorKind kind, const ErrorFacts& facts) {
-  return std::visit([kind](const auto& f) { return words_of(kind, f); }, facts);
+StyledText program_words(const ProgramFacts& facts) {
+  return std::visit([](const auto& f) { return words_of(f); }, facts);
 }
 
-StyledText tip_words(ErrorKind kind, const ErrorFacts& facts) {
-  return std::visit([kind](const auto& f) { return tip_of(kind, f); }, facts);
+StyledText error_line(const StyledText& message) {
+  StyledText line = labelled_error(message);
+  append(line, Style::Plain, "\n");
+  return line;
+}
+
+StyledText message_words(const ErrorFacts& facts) {
+  return std::visit([](const auto& f) { return words_of(f); }, facts);
+}
+
+StyledText tip_words(const ErrorFacts& facts) {
+  return std::visit([](const auto& f) { return tip_of(f); }, facts);
 }
 
 StyledText error_text(const ParseError& error, std::size_t width) {
   StyledText out;
   if (error.is_request() || error.kind() == ErrorKind::HelpOnEmpty) {
-    if (const auto* page = std::get_if<HelpPage>(&error.facts())) return layout_help(*page, width);
-    wrap(out, message_words(error.kind(), error.facts()), {0, 0, width});
+    if (const HelpPage* page = help_page_of(error.facts())) return layout_help(*page, width);
+    wrap(out, message_words(error.facts()), {0, 0, width});
     if (out.empty() || !out.back().text.ends_with('\n')) append(out, Style::Plain, "\n");
     return out;
   }
   // Words too long to echo whole at this width are cut in the middle.
   const ShortenedFacts shown(error.facts(), width);
-  wrap_labelled(out, labelled(Style::Error, "error:", shown.with_sizes(message_words(error.kind(), shown.facts()))),
-                width);
+  wrap_labelled(out, labelled_error(shown.with_sizes(message_words(shown.facts()))), width);
   append(out, Style::Plain, "\n\n");
-  if (StyledText tip = shown.with_sizes(tip_words(error.kind(), shown.facts())); !tip.empty()) {
+  if (StyledText tip = shown.with_sizes(tip_words(shown.facts())); !tip.empty()) {
     wrap_labelled(out, labelled(Style::Tip, "tip:", tip), width);
     append(out, Style::Plain, "\n\n");
   }

@@ -7,12 +7,18 @@
 
 namespace cmdline::detail {
 
-// The message of an error of `kind` made of `facts`, user words escaped and
-// marked Offending. For help, the page laid out without wrapping.
-StyledText message_words(ErrorKind kind, const ErrorFacts& facts);
+// The message of an error made of `facts`, user words escaped and marked
+// Offending. For help, the page laid out without wrapping.
+StyledText message_words(const ErrorFacts& facts);
+
+// A program's own failure in words.
+StyledText program_words(const ProgramFacts& facts);
+
+// "error: <message>\n".
+StyledText error_line(const StyledText& message);
 
 // What to do instead, or nothing.
-StyledText tip_words(ErrorKind kind, const ErrorFacts& facts);
+StyledText tip_words(const ErrorFacts& facts);
 
 // The whole text of `error` as shown, in lines of at most `width` columns
 // (0: no wrapping); see ParseError::styled.

@@ -113,7 +113,7 @@ std::vector<Case> cases() {
       {"invalid_utf8_subcommand", {"vorn", "s\xc3(d"}, 2, Stream::Err, "",
        {"error: unrecognized subcommand 's\\xC3(d'"}},
       {"format_character_in_subcommand", {"vorn", "ab\u200bcd"}, 2, Stream::Err, "",
-       {"error: unrecognized subcommand 'ab\\u{200B}cd'"}},
+       {"error: unrecognized subcommand 'ab\\u{200b}cd'"}},
       {"argument_zero_path", {"/some/dir/vorn", "sned", "x"}, 2, Stream::Err, sned_error},
       {"argument_zero_other_name", {"/opt/tools/vx", "send"}, 2, Stream::Err, "",
        {"\nUsage: vx send [OPTIONS] <TARGET> [FROM]\n"}},
@@ -133,7 +133,7 @@ std::vector<Case> cases() {
       {"columns_not_a_number", {"vorn", "live", "--help"}, 0, Stream::Out, help_of({"live"}), {}, {"COLUMNS=60x"}},
       {"colour_forced", {"vorn", "sned"}, 2, Stream::Err, sned_error_coloured, {}, {"CLICOLOR_FORCE=1"}},
       {"escapes_inside_colour", {"vorn", "send", "a", "b", "\x1b[31m"}, 2, Stream::Err, "",
-       {"unexpected argument '\x1b[33m\\u{1B}[31m\x1b[0m' found"}, {"CLICOLOR_FORCE=1"}},
+       {"unexpected argument '\x1b[33m\\u{1b}[31m\x1b[0m' found"}, {"CLICOLOR_FORCE=1"}},
       {"colour_force_zero", {"vorn", "sned"}, 2, Stream::Err, sned_error, {}, {"CLICOLOR_FORCE=0"}},
       {"no_color_wins", {"vorn", "sned"}, 2, Stream::Err, sned_error, {}, {"CLICOLOR_FORCE=1", "NO_COLOR=1"}},
       // A positional value that starts with '-' needs '--' before it.

@@ -2,6 +2,8 @@
 // tip, and the usage of the command being parsed when the error arose.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "test_tree.hpp"
 #include "test_arena.hpp"
 
@@ -98,7 +100,7 @@ const ErrorCase error_cases[] = {
      R"(to pass '-'' as the value, use '--message=-'\''')"},
     {{"send", "a", "--reply-to", "-\x1B[31m"}, ErrorKind::MissingValue,
      "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage),
-     "to pass '-\\u{1B}[31m' as the value, use '--reply-to=-\\u{1B}[31m'"},
+     "to pass '-\\u{1b}[31m' as the value, use '--reply-to=-\\u{1b}[31m'"},
     {{"leaf", "x", "-ac"}, ErrorKind::MissingValue, "a value is required for '-c <COUNT>' but none was supplied",
      std::string(leaf_usage)},
     {{"send", "a", "--deferred=yes"}, ErrorKind::UnexpectedValue,
@@ -132,12 +134,12 @@ const ErrorCase error_cases[] = {
     {{"\xFFsend\xC0"}, ErrorKind::UnknownSubcommand, "unrecognized subcommand '\\xFFsend\\xC0'", "Usage: prog <COMMAND>",
      "a similar subcommand exists: 'send'"},
     {{"send", "a", "b", "\x1B[31m\t\n\r"}, ErrorKind::UnexpectedArgument,
-     "unexpected argument '\\u{1B}[31m\\t\\n\\r' found", std::string(send_usage)},
+     "unexpected argument '\\u{1b}[31m\\t\\n\\r' found", std::string(send_usage)},
     {{"send", "a", "b", "a\\x41\x7F\xC2\x85"}, ErrorKind::UnexpectedArgument,
-     "unexpected argument 'a\\\\x41\\u{7F}\\u{85}' found", std::string(send_usage)},
+     "unexpected argument 'a\\\\x41\\u{7f}\\u{85}' found", std::string(send_usage)},
     {{"send", "a", "b", "x\xE2\x80\xAEy \xC3\xA9"}, ErrorKind::UnexpectedArgument,
-     "unexpected argument 'x\\u{202E}y \xC3\xA9' found", std::string(send_usage)},
-    {{"send", "a", "b", std::string("n\0l", 3)}, ErrorKind::UnexpectedArgument, "unexpected argument 'n\\u{00}l' found",
+     "unexpected argument 'x\\u{202e}y \xC3\xA9' found", std::string(send_usage)},
+    {{"send", "a", "b", std::string("n\0l", 3)}, ErrorKind::UnexpectedArgument, "unexpected argument 'n\\u{0}l' found",
      std::string(send_usage)},
 };
 
@@ -253,14 +255,14 @@ TEST(Errors, RenderedWhole) {
 TEST(Errors, CarryTheirFacts) {
   const Command root = test_tree();
   const std::pair<std::vector<std::string>, ErrorFacts> cases[] = {
-      {{"sned"}, facts::UnknownWord{"sned", "send"}},
-      {{"send", "a", "--defered"}, facts::UnknownWord{"--defered", "--deferred"}},
-      {{"leaf", "x", "-a\xC3\xA9"}, facts::UnknownWord{"-\xC3\xA9", ""}},
-      {{"send", "a", "b", "c\td"}, facts::UnknownWord{"c\td", ""}},
+      {{"sned"}, facts::UnknownSubcommand{"sned", "send"}},
+      {{"send", "a", "--defered"}, facts::UnknownSwitch{"--defered", "--deferred"}},
+      {{"leaf", "x", "-a\xC3\xA9"}, facts::UnknownSwitch{"-\xC3\xA9", ""}},
+      {{"send", "a", "b", "c\td"}, facts::UnexpectedArgument{"c\td", ""}},
       {{"send", "-xd"},
-       facts::UnknownWord{"-x", "", facts::FreePositional{"-xd", "<TARGET>", true, ValueType::String}}},
+       facts::UnknownSwitch{"-x", "", facts::FreePositional{"-xd", "<TARGET>", true, ValueType::String}}},
       {{"leaf", "x", "-\xFF"},
-       facts::UnknownWord{"-\xFF", "", facts::FreePositional{"-\xFF", "[MODE]", false, ValueType::String}}},
+       facts::UnknownSwitch{"-\xFF", "", facts::FreePositional{"-\xFF", "[MODE]", false, ValueType::String}}},
       {{"send", "a", "--reply-to"},
        facts::MissingValue{"--reply-to <REPLY_TO>", "--reply-to", std::nullopt, false, ValueType::String}},
       {{"send", "a", "--reply-to", "-x"},
@@ -271,8 +273,8 @@ TEST(Errors, CarryTheirFacts) {
       {{"send"}, facts::MissingArguments{{"<TARGET>"}, Needed::All}},
       {{"leaf", "x", "-c", "4294967296"}, facts::InvalidValue{"4294967296", "-c <COUNT>", ValueFault::OutsideU32}},
       {{"live", "start", "a\xC3"}, facts::InvalidValue{"a\xC3", "<NAME>", ValueFault::NotUtf8}},
-      {{"-V"}, facts::Message{"prog 1.2.3\n"}},
-      {{"leaf", "x", "--help"}, help_page(*root.find_subcommand("leaf"), "prog leaf")},
+      {{"-V"}, facts::Version{"prog 1.2.3\n"}},
+      {{"leaf", "x", "--help"}, facts::HelpRequested{help_page(*root.find_subcommand("leaf"), "prog leaf")}},
   };
   for (const auto& [words, expected] : cases) {
     SCOPED_TRACE(joined(words));
@@ -306,9 +308,9 @@ TEST(Errors, StyledFromTheirFacts) {
       {Style::Plain, "' but none was supplied\n\n"},
       {Style::Tip, "tip:"},
       {Style::Plain, " to pass '"},
-      {Style::Offending, "-\\u{1B}"},
+      {Style::Offending, "-\\u{1b}"},
       {Style::Plain, "' as the value, use '"},
-      {Style::Suggestion, "--reply-to=-\\u{1B}"},
+      {Style::Suggestion, "--reply-to=-\\u{1b}"},
       {Style::Plain, "'\n\n"},
       {Style::Heading, "Usage:"},
       {Style::Plain, " "},
@@ -321,17 +323,58 @@ TEST(Errors, StyledFromTheirFacts) {
   EXPECT_TRUE(styled == expected) << plain_text(styled);
 }
 
-// An error made from a kind and a text shows the text as it is: no escaping,
-// no marks inside it.
-TEST(Errors, MadeFromTextShowItUnchanged) {
-  const std::string text = "the subcommand 'a\\b \x1B' wasn't recognized";
-  const ParseError error(ErrorKind::UnknownSubcommand, text);
-  EXPECT_EQ(error.message(), text);
-  EXPECT_EQ(error.tip(), "");
-  EXPECT_TRUE(error.styled() == StyledText({{Style::Error, "error:"},
-                                            {Style::Plain, " " + text + "\n\nFor more information, try '"},
-                                            {Style::Literal, "--help"},
-                                            {Style::Plain, "'.\n"}}));
+// Errors found after the parse, when a program converts the matches into its
+// own types: the kind follows from the facts, and the words name the id or
+// subcommand as the program knows it, unescaped and unstyled.
+TEST(Errors, FromConversionNameWhatTheProgramMissed) {
+  const std::tuple<ErrorFacts, ErrorKind, std::string> cases[] = {
+      {facts::UnmatchedArgument{"reply_to"}, ErrorKind::ArgumentMissing,
+       "the following required argument was not provided: reply_to"},
+      {facts::UnmatchedSubcommand{}, ErrorKind::NoSubcommand, "a subcommand is required but one was not provided"},
+      {facts::UnhandledSubcommand{"live"}, ErrorKind::UnknownSubcommand, "the subcommand 'live' wasn't recognized"},
+  };
+  for (const auto& [facts, kind, message] : cases) {
+    const ParseError error(facts);
+    EXPECT_EQ(to_string(error.kind()), to_string(kind)) << message;
+    EXPECT_EQ(error.message(), message);
+    EXPECT_EQ(error.tip(), "");
+    EXPECT_TRUE(error.styled() == StyledText({{Style::Error, "error:"},
+                                              {Style::Plain, " " + message + "\n\nFor more information, try '"},
+                                              {Style::Literal, "--help"},
+                                              {Style::Plain, "'.\n"}}))
+        << plain_text(error.styled());
+  }
+}
+
+// A value's fault decides its kind, whichever step refused it.
+TEST(Errors, ValueFaultsGiveTheirKind) {
+  const std::pair<ValueFault, ErrorKind> cases[] = {
+      {ValueFault::NotUtf8, ErrorKind::BadText},        {ValueFault::PathNotUtf8, ErrorKind::BadValue},
+      {ValueFault::EmptyPath, ErrorKind::BadValue},     {ValueFault::NulByte, ErrorKind::BadValue},
+      {ValueFault::NotDigits, ErrorKind::BadNumber},    {ValueFault::NotSignedDigits, ErrorKind::BadNumber},
+      {ValueFault::AboveU64, ErrorKind::BadNumber},     {ValueFault::OutsideU32, ErrorKind::BadNumber},
+  };
+  for (const auto& [fault, kind] : cases) {
+    EXPECT_EQ(to_string(ParseError(facts::InvalidValue{"w", "<A>", fault}).kind()), to_string(kind));
+  }
+}
+
+// A program's own failures, as its front end shows them.
+TEST(Errors, ProgramFailuresAreErrorLines) {
+  const std::pair<ProgramFacts, std::string> cases[] = {
+      {facts::OutputNotWritten{"Broken pipe"}, "error: cannot write to standard output: Broken pipe\n"},
+      {facts::FileNotWritten{"/tmp/a\x1b"}, "error: cannot write '/tmp/a\\u{1b}'\n"},
+      {facts::NoCommandGiven{}, "error: no subcommand was given\n"},
+      {facts::UnknownSetting{"SHELL_KIND", {"bash", "zsh", "fish"}, "tc\nsh"},
+       "error: SHELL_KIND must be bash, zsh or fish, not 'tc\\nsh'\n"},
+      {facts::UnknownSetting{"MODE", {"on", "off"}, ""}, "error: MODE must be on or off, not ''\n"},
+  };
+  for (const auto& [facts, text] : cases) EXPECT_EQ(plain_text(error_line(program_message(facts))), text);
+  EXPECT_TRUE(error_line(program_message(facts::FileNotWritten{"x"})) ==
+              StyledText({{Style::Error, "error:"},
+                          {Style::Plain, " cannot write '"},
+                          {Style::Offending, "x"},
+                          {Style::Plain, "'\n"}}));
 }
 
 // The rendering at a width cuts a word wider than two lines to its start and

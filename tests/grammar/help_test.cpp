@@ -20,7 +20,7 @@ vorn::cli::ParseError error_of(const std::vector<std::string>& words) {
   auto cli = vorn::cli::parse_command_line(grammar_test::command_line(words));
   if (cli) {
     ADD_FAILURE() << testing::PrintToString(words) << " parsed as " << grammar_test::outcome(words);
-    return vorn::cli::ParseError(ErrorKind::ArgumentConflict, "");
+    return vorn::cli::ParseError(cmdline::facts::Conflict{});
   }
   return cli.error();
 }

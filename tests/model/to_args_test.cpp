@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 ParseError error_of(const Commands& command) {
   auto args = to_args(command);
   EXPECT_FALSE(args.has_value()) << vorn::test::joined(*args);
-  return args ? ParseError(ErrorKind::ArgumentMissing, "(to_args succeeded)") : args.error();
+  return args ? ParseError(cmdline::facts::UnmatchedArgument{"(to_args succeeded)"}) : args.error();
 }
 
 TEST(ToArgs, RefusesValuesThatTheParseRefusesWithTheParsesError) {
@@ -168,13 +168,13 @@ TEST(ToArgs, RefusesAPathThatIsNotText) {
 TEST(ToArgs, RefusesNulBytes) {
   const ParseError text = error_of(Send{.target = std::string("a\0b", 3), .from = {}, .reply_to = {}, .deferred = false});
   EXPECT_EQ(text.kind(), ErrorKind::BadValue);
-  EXPECT_EQ(text.message(), R"(invalid value 'a\u{00}b' for '<TARGET>': a process argument cannot hold a NUL byte)");
+  EXPECT_EQ(text.message(), R"(invalid value 'a\u{0}b' for '<TARGET>': a process argument cannot hold a NUL byte)");
   EXPECT_EQ(text.usage(), "Usage: vorn send [OPTIONS] <TARGET> [FROM]");
 
   const ParseError path = error_of(NewAlarm{.self_id = "q", .time_spec = "t", .message_file = std::string("/a\0", 3), .message = {}});
   EXPECT_EQ(path.kind(), ErrorKind::BadValue);
   EXPECT_EQ(path.message(),
-            R"(invalid value '/a\u{00}' for '--message-file <MESSAGE_FILE>': a process argument cannot hold a NUL byte)");
+            R"(invalid value '/a\u{0}' for '--message-file <MESSAGE_FILE>': a process argument cannot hold a NUL byte)");
 }
 
 }  // namespace

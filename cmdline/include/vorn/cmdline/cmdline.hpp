@@ -8,6 +8,7 @@
 #include "vorn/cmdline/complete.hpp"
 #include "vorn/cmdline/definition.hpp"
 #include "vorn/cmdline/error.hpp"
+#include "vorn/cmdline/escape.hpp"
 #include "vorn/cmdline/help.hpp"
 #include "vorn/cmdline/matches.hpp"
 #include "vorn/cmdline/parse.hpp"

@@ -1,7 +1,8 @@
-// The error value of a failed parse: its kind, the facts it is made of, and
-// the usage line of the command it renders against. The facts are worded in
-// one place (message(), tip(), styled()), so callers can test the facts and
-// show the words at any width, with or without styles.
+// The error value of a failed parse: the facts it is made of, which give its
+// kind, and the usage line of the command it renders against. The facts are
+// worded in one place (message(), tip(), styled()), so callers can test the
+// facts and show the words at any width, with or without styles. A program's
+// own failures around the parse are facts worded there too.
 #pragma once
 
 #include <cstddef>
@@ -39,7 +40,9 @@ enum class ErrorKind : std::uint8_t {
 // The kind's name as spelled in the enum ("ArgumentMissing").
 VORN_CMDLINE_API std::string_view to_string(ErrorKind kind);
 
-// Why a value's type refused it.
+// Why a value's type refused it. The fault gives the error's kind: BadText
+// for text that is not UTF-8, BadNumber for the number faults, BadValue for
+// the rest.
 enum class ValueFault : std::uint8_t {
   NotUtf8,          // text that is not valid UTF-8
   EmptyPath,        // an empty path
@@ -48,22 +51,20 @@ enum class ValueFault : std::uint8_t {
   AboveU64,         // larger than 18446744073709551615
   OutsideU32,       // outside 0 to 4294967295
   NulByte,          // holds a NUL byte, which no process argument can carry
+  PathNotUtf8,      // a path that is not valid UTF-8 where paths are UTF-16 (Windows)
 };
+
+// The kind of error a value refused for `fault` is.
+VORN_CMDLINE_API ErrorKind kind_of(ValueFault fault);
 
 // Whether all of a list of missing arguments are needed, or one of them.
 enum class Needed : std::uint8_t { All, OneOf };
 
-// What errors are made of. Words (user input) are kept as given and escaped
-// only when shown; arguments are named as help names them ("--reply-to
-// <REPLY_TO>", "<ID>").
+// What errors are made of; each type of facts gives the error its kind, so a
+// kind and facts that disagree cannot be put together. Words (user input) are
+// kept as given and escaped only when shown; arguments are named as help
+// names them ("--reply-to <REPLY_TO>", "<ID>").
 namespace facts {
-
-// A finished text, shown as it is: an error made from a kind and a message,
-// or the version text.
-struct Message {
-  std::string text;
-  bool operator==(const Message&) const = default;
-};
 
 // A positional that was still free when a word was read as a switch: after
 // '--' the word would be its value.
@@ -75,9 +76,10 @@ struct FreePositional {
   bool operator==(const FreePositional&) const = default;
 };
 
-// A word that names nothing where it stands (UnknownSubcommand, UnknownSwitch,
-// UnexpectedArgument), and the most similar name that does.
+// A word that names nothing where it stands, and the most similar name that does.
+template <ErrorKind Kind>
 struct UnknownWord {
+  static constexpr ErrorKind kind = Kind;
   std::string word;
   std::string suggestion;  // "send", "--timeout"; empty when nothing is similar
   // For a switch that names nothing and resembles nothing, the positional
@@ -85,9 +87,34 @@ struct UnknownWord {
   std::optional<FreePositional> free_positional = {};
   bool operator==(const UnknownWord&) const = default;
 };
+// A word in subcommand position that names no subcommand.
+using UnknownSubcommand = UnknownWord<ErrorKind::UnknownSubcommand>;
+// A switch the command does not define.
+using UnknownSwitch = UnknownWord<ErrorKind::UnknownSwitch>;
+// A plain word that fits no positional.
+using UnexpectedArgument = UnknownWord<ErrorKind::UnexpectedArgument>;
 
-// An option whose value is missing (MissingValue).
+// The help page of a command, as the user asked for it or shown for an empty
+// command line.
+template <ErrorKind Kind>
+struct Help {
+  static constexpr ErrorKind kind = Kind;
+  HelpPage page;
+  bool operator==(const Help&) const = default;
+};
+using HelpRequested = Help<ErrorKind::HelpRequested>;
+using HelpOnEmpty = Help<ErrorKind::HelpOnEmpty>;
+
+// The version text, as the user asked for it.
+struct Version {
+  static constexpr ErrorKind kind = ErrorKind::VersionRequested;
+  std::string text;
+  bool operator==(const Version&) const = default;
+};
+
+// An option whose value is missing.
 struct MissingValue {
+  static constexpr ErrorKind kind = ErrorKind::MissingValue;
   std::string argument;                  // "--reply-to <REPLY_TO>"
   std::string switch_name;               // "--reply-to", or "-c" when it has no long name
   std::optional<std::string> next_word;  // the word after the switch, read as a switch ("-x"), if any
@@ -96,42 +123,47 @@ struct MissingValue {
   bool operator==(const MissingValue&) const = default;
 };
 
-// A value given to a switch that takes none (UnexpectedValue).
+// A value given to a switch that takes none.
 struct UnexpectedValue {
+  static constexpr ErrorKind kind = ErrorKind::UnexpectedValue;
   std::string word;
   std::string argument;
   bool operator==(const UnexpectedValue&) const = default;
 };
 
-// A switch given twice, or with one it cannot be used with (ArgumentConflict).
+// A switch given twice, or with one it cannot be used with.
 struct Conflict {
+  static constexpr ErrorKind kind = ErrorKind::ArgumentConflict;
   std::string argument;
   std::string other;  // the one given earlier; empty when `argument` itself was given twice
   bool operator==(const Conflict&) const = default;
 };
 
-// Required arguments that were not given (ArgumentMissing).
+// Required arguments that were not given.
 struct MissingArguments {
+  static constexpr ErrorKind kind = ErrorKind::ArgumentMissing;
   std::vector<std::string> arguments;  // as usage names them: "<TARGET>", "--b <B>", "<C>..."
   Needed needed = Needed::All;
   bool operator==(const MissingArguments&) const = default;
 };
 
-// A command that needs a subcommand was given none (NoSubcommand).
+// A command that needs a subcommand was given none.
 struct MissingSubcommand {
+  static constexpr ErrorKind kind = ErrorKind::NoSubcommand;
   std::string command_path;  // "vorn live"
   bool operator==(const MissingSubcommand&) const = default;
 };
 
-// A positional given a value while an earlier one has none (ArgumentMissing):
-// a command line cannot skip a positional.
+// A positional given a value while an earlier one has none: a command line
+// cannot skip a positional.
 struct PositionalGap {
+  static constexpr ErrorKind kind = ErrorKind::ArgumentMissing;
   std::string argument;  // the positional given, as usage names it: "[FROM]"
   std::string missing;   // the earlier one left out: "<TARGET>"
   bool operator==(const PositionalGap&) const = default;
 };
 
-// A value its argument's type refuses (BadText, BadNumber, BadValue).
+// A value its argument's type refuses; its kind follows from the fault.
 struct InvalidValue {
   std::string word;
   std::string argument;
@@ -139,25 +171,91 @@ struct InvalidValue {
   bool operator==(const InvalidValue&) const = default;
 };
 
+// What a program finds missing when it converts the matches into its own
+// types, although the parse accepted them: the definition and the program
+// disagree.
+
+// A required argument, by id, that has no value.
+struct UnmatchedArgument {
+  static constexpr ErrorKind kind = ErrorKind::ArgumentMissing;
+  std::string id;
+  bool operator==(const UnmatchedArgument&) const = default;
+};
+
+// No subcommand where the program needs one.
+struct UnmatchedSubcommand {
+  static constexpr ErrorKind kind = ErrorKind::NoSubcommand;
+  bool operator==(const UnmatchedSubcommand&) const = default;
+};
+
+// A subcommand that the program has no place for.
+struct UnhandledSubcommand {
+  static constexpr ErrorKind kind = ErrorKind::UnknownSubcommand;
+  std::string name;
+  bool operator==(const UnhandledSubcommand&) const = default;
+};
+
 }  // namespace facts
 
-// HelpPage: the help asked for (HelpRequested) or shown for an empty command line (HelpOnEmpty).
-using ErrorFacts = std::variant<facts::Message, HelpPage, facts::UnknownWord, facts::MissingValue,
-                                facts::UnexpectedValue, facts::Conflict, facts::MissingArguments,
-                                facts::MissingSubcommand, facts::PositionalGap, facts::InvalidValue>;
+using ErrorFacts =
+    std::variant<facts::UnknownSubcommand, facts::UnknownSwitch, facts::UnexpectedArgument, facts::HelpRequested,
+                 facts::HelpOnEmpty, facts::Version, facts::MissingValue, facts::UnexpectedValue, facts::Conflict,
+                 facts::MissingArguments, facts::MissingSubcommand, facts::PositionalGap, facts::InvalidValue,
+                 facts::UnmatchedArgument, facts::UnmatchedSubcommand, facts::UnhandledSubcommand>;
+
+// The kind of error that `facts` make.
+VORN_CMDLINE_API ErrorKind kind_of(const ErrorFacts& facts);
+
+// Failures of a program around its parse, worded like its errors.
+namespace facts {
+
+// Standard output could not be written.
+struct OutputNotWritten {
+  std::string reason;  // as the system gives it: "Broken pipe"
+  bool operator==(const OutputNotWritten&) const = default;
+};
+
+// A file could not be written.
+struct FileNotWritten {
+  std::string path;
+  bool operator==(const FileNotWritten&) const = default;
+};
+
+// A parse that named no command where the program needs one.
+struct NoCommandGiven {
+  bool operator==(const NoCommandGiven&) const = default;
+};
+
+// A setting (an environment variable) whose value is none of those it may take.
+struct UnknownSetting {
+  std::string name;                  // "PAGER_MODE"
+  std::vector<std::string> choices;  // "auto", "always", "never"
+  std::string value;
+  bool operator==(const UnknownSetting&) const = default;
+};
+
+}  // namespace facts
+
+using ProgramFacts =
+    std::variant<facts::OutputNotWritten, facts::FileNotWritten, facts::NoCommandGiven, facts::UnknownSetting>;
+
+// The program's failure in words ("cannot write to standard output: Broken
+// pipe"), the user's words escaped.
+VORN_CMDLINE_API StyledText program_message(const ProgramFacts& facts);
+
+// `message` as an error of its own on one line: "error: <message>\n".
+VORN_CMDLINE_API StyledText error_line(const StyledText& message);
 
 class VORN_CMDLINE_API ParseError {
  public:
-  // An error that shows `message` as it is given.
-  ParseError(ErrorKind kind, std::string message);
-  // An error made of `facts`, worded by the library.
-  ParseError(ErrorKind kind, ErrorFacts facts);
+  // An error made of `facts`, of the kind they give, worded by the library.
+  explicit ParseError(ErrorFacts facts);
 
   // Makes the error render against `command`, called `command_path` in its
   // usage line ("vorn live start").
   ParseError& with_command(const Command& command, std::string_view command_path);
 
-  ErrorKind kind() const { return kind_; }
+  ErrorKind kind() const { return kind_of(facts_); }
   const ErrorFacts& facts() const { return facts_; }
   // The facts in words ("unrecognized subcommand 'sned'"), user words escaped;
   // for help, the version and help-on-empty, the whole text.
@@ -181,7 +279,6 @@ class VORN_CMDLINE_API ParseError {
   std::string render(std::size_t width = 0) const;
 
  private:
-  ErrorKind kind_;
   ErrorFacts facts_;
   StyledText usage_;
 };
