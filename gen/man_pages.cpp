@@ -32,8 +32,8 @@ std::string styled(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     const char c = text[pos];
     const bool word_start = pos == 0 || text[pos - 1] == ' ';
-    if ((c == '<' || c == '[') && text.find(c == '<' ? '>' : ']', pos) != std::string_view::npos) {
-      const std::size_t close = text.find(c == '<' ? '>' : ']', pos);
+    const std::size_t close = c == '<' ? text.find('>', pos) : c == '[' ? text.find(']', pos) : std::string_view::npos;
+    if (close != std::string_view::npos) {
       out += c + italic(text.substr(pos + 1, close - pos - 1)) + text[close];
       pos = close + 1;
     } else if (c == '-' && word_start) {
@@ -82,8 +82,7 @@ void tagged(std::string& out, std::string_view tag, std::span<const std::string>
 
 void section(std::string& out, std::string_view title) {
   out += ".SH ";
-  // A title of several words is quoted, so that it stays one argument.
-  out += title.contains(' ') ? "\"" + std::string(title) + "\"" : std::string(title);
+  out += title;
   out += '\n';
 }
 

@@ -15,10 +15,11 @@ struct ManPage {
 };
 
 // One section-1 page for `root` and for every command below it that help
-// shows, dated `date` (such as "2026-12-17"): name, synopsis, description,
+// shows, dated `date` (such as "2026-12-17"): a summary on the NAME line (for
+// whatis), synopsis, the description where it adds to the summary,
 // subcommands, arguments and options with their types, defaults and help
-// texts, and the pages of the parent and the children. The root page also
-// gives the version, the exit statuses and the environment of the front end.
+// texts, the exit statuses, and the pages one step away. The root page also
+// gives the version, the environment of the front end and examples.
 std::vector<ManPage> man_pages(const cmdline::Command& root, std::string_view date);
 
 }  // namespace vorn::gen

@@ -104,7 +104,7 @@ expect 'vorn li' "list${t}List active perches" "live${t}Live agent subcommands" 
     "list-working${t}List active working perches"
 expect 'vorn live s' "start${t}Start a live agent" "stop${t}Stop a live agent or all live agents" \
     "signoff${t}Graceful signoff with INIT_SIGNOFF"
-expect 'vorn poll x --t' "--timeout${t}TCP accept timeout in milliseconds (default: 500)"
+expect 'vorn poll x --t' "--timeout${t}TCP accept timeout in milliseconds"
 expect 'vorn live signoff x -' "-m${t}Optional final commune message bundled with signoff" \
     "--message${t}Optional final commune message bundled with signoff" "-h${t}Print help" "--help${t}Print help"
 expect 'vorn help li' "list${t}List active perches" "live${t}Live agent subcommands" \
