@@ -1,8 +1,10 @@
 #include "wording.hpp"
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "vorn/cmdline/built_ins.hpp"
 #include "vorn/cmdline/escape.hpp"
 #include "vorn/cmdline/unicode.hpp"
 #include "vorn/cmdline/utf8.hpp"
@@ -301,7 +303,8 @@ StyledText error_text(const ParseError& error, std::size_t width) {
     wrap_labelled(out, error.usage_line(), width);
     append(out, Style::Plain, "\n\n");
   }
-  wrap(out, Words().text("For more information, try '").literal("--help").text("'.").done(), {0, 0, width});
+  const std::string help = "--" + std::string(help_switch.long_name);
+  wrap(out, Words().text("For more information, try '").literal(help).text("'.").done(), {0, 0, width});
   append(out, Style::Plain, "\n");
   return out;
 }

@@ -33,7 +33,7 @@ const fs::path man_dir = MAN_DIR;
 #define SKIP_WITHOUT(program, name, package)                                                   \
   if (program.empty())                                                                         \
   GTEST_SKIP() << name " is not installed (Debian package " package "), so the man pages are " \
-                  "not checked with it; scripts/ci-man-pages.sh installs it"
+                  "not checked with it; scripts/ci-install-packages.sh tests installs it"
 #define SKIP_WITHOUT_GROFF() SKIP_WITHOUT(groff_program, "groff", "groff-base")
 
 vorn::test::Outcome run(std::string_view program, std::vector<std::string> args) {

@@ -9,7 +9,7 @@ require(PREFIX LIBDIR SOVERSION NM)
 set(vorn_cmdline_public "cmdline::parse(")
 set(vorn_cmdline_hidden "cmdline::detail::")
 set(vorn_cli_public "vorn::cli::parse_command_line(")
-set(vorn_cli_hidden "vorn::cli::quoting::" "vorn::cli::fields::")
+set(vorn_cli_hidden "vorn::cli::fields::")
 
 foreach(library vorn_cmdline vorn_cli)
   set(file ${PREFIX}/${LIBDIR}/lib${library}.so.${SOVERSION})
