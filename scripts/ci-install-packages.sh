@@ -19,7 +19,7 @@ declare -A stage_packages=(
   # linted, lexgrog), python3-jsonschema (grammar.json against its schema),
   # tmux (vorn in a real terminal and bash at a real prompt), zsh and fish
   # (their completion).
-  [tests]="pkg-config python3 npm libicu-dev groff-base mandoc man-db python3-jsonschema tmux zsh fish bash-completion"
+  [tests]="pkg-config python3 libicu-dev groff-base mandoc man-db python3-jsonschema tmux zsh fish bash-completion"
   # Debian packages built, checked, installed, used and removed.
   [packages]="dpkg-dev lintian man-db bash-completion zsh fish tmux pkg-config"
   [fuzz]="clang-19 libclang-rt-19-dev"
@@ -48,7 +48,8 @@ if ((${#packages[@]} > 0)); then
 fi
 
 # Packages from npm, after Debian's: the Unicode Character Database that the
-# Unicode tables are generated from and checked against.
+# Unicode tables are generated from and checked against (npm comes with the
+# machine's Node.js; the script installs Debian's only where there is none).
 for stage in "${stages[@]}"; do
   if [[ $stage == tests ]]; then
     "$(dirname "$0")/install-unicode-data.sh"
