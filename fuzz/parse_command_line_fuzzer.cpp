@@ -73,13 +73,12 @@ void check_error(const vorn::cli::ParseError& error) {
   const std::string unwrapped = error.render();
   if (unwrapped.empty()) violated("the rendered error is not empty", name);
   // A narrow width moves line breaks only: the words stay the same, in order.
-  // The width is widened where an echoed word would be too long for it: at a
-  // width, a word wider than two lines is cut to its ends on purpose (the
-  // narrow rendering still runs, for its own faults).
+  // The width is widened where an echoed word could be too long for it: at a
+  // width, a word wider than two lines is cut to its ends on purpose, and no
+  // echoed word (spaces and all) is wider than the whole message's bytes. The
+  // narrow rendering still runs, for its own faults.
   (void)error.render(17);
-  std::size_t longest = 0;
-  for (const std::string_view word : words_in(unwrapped)) longest = std::max(longest, word.size());
-  const std::string wrapped = error.render(std::max<std::size_t>(17, longest / 2 + 1));
+  const std::string wrapped = error.render(std::max<std::size_t>(17, unwrapped.size() / 2 + 1));
   if (words_in(wrapped) != words_in(unwrapped)) violated("wrapping keeps every word", wrapped);
 }
 
