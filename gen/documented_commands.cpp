@@ -41,15 +41,8 @@ std::string DocumentedCommand::usage() const {
 
 std::optional<BuiltInHelpCommand> DocumentedCommand::help_command() const {
   if (!command->offers_help_command()) return std::nullopt;
-  const cmdline::HelpPage page = cmdline::help_command_page(display_name());
-  // "Usage: vorn live help [COMMAND]...": its name and arguments follow ours.
-  const std::string usage = cmdline::plain_text(page.usage);
-  const std::size_t after = usage.find(display_name() + ' ');
-  if (after == std::string::npos) return std::nullopt;
-  const std::string words = usage.substr(after + display_name().size() + 1);
-  const std::size_t space = words.find(' ');
-  if (space == std::string::npos) return BuiltInHelpCommand{words, "", page.about};
-  return BuiltInHelpCommand{words.substr(0, space), words.substr(space + 1), page.about};
+  return BuiltInHelpCommand{std::string(cmdline::help_command.name), std::string(cmdline::help_command.operand),
+                            std::string(cmdline::help_command.about)};
 }
 
 bool DocumentedCommand::is_parent_of(const DocumentedCommand& other) const {

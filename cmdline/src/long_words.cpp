@@ -72,6 +72,8 @@ ShortenedFacts::ShortenedFacts(const ErrorFacts& facts, std::size_t width) : fac
       word = std::move(*shortened);
     }
   };
+  // The word after an option that lacks its value is kept whole: its tip
+  // offers a form to paste, which must give the word back.
   std::visit(
       [&](auto& f) {
         using Facts = std::decay_t<decltype(f)>;
@@ -79,8 +81,6 @@ ShortenedFacts::ShortenedFacts(const ErrorFacts& facts, std::size_t width) : fac
                       std::is_same_v<Facts, facts::UnexpectedArgument>) {
           shorten(f.word);
           if (f.free_positional) shorten(f.free_positional->word);
-        } else if constexpr (std::is_same_v<Facts, facts::MissingValue>) {
-          if (f.next_word) shorten(*f.next_word);
         } else if constexpr (std::is_same_v<Facts, facts::UnexpectedValue> ||
                              std::is_same_v<Facts, facts::InvalidValue>) {
           shorten(f.word);

@@ -423,5 +423,17 @@ TEST(Errors, LongWordsCutWhenLaidOut) {
   }
 }
 
+// The word after an option that lacks its value stays whole at any width:
+// its tip offers it in a form to paste, which must give the word back.
+TEST(Errors, WordToPasteNeverCut) {
+  const Command root = test_tree();
+  const std::string word = "-" + std::string(300, 'x');
+  const auto result = parse_words(root, {"send", "a", "--reply-to", word});
+  ASSERT_FALSE(result);
+  const std::string shown = result.error().render(40);
+  EXPECT_EQ(shown.find("\u2026"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(word), std::string::npos) << shown;
+}
+
 }  // namespace
 }  // namespace cmdline::test
