@@ -43,6 +43,17 @@ int write_console(HANDLE console, std::wstring_view wide) {
   return 0;
 }
 
+// The errno value of a failed write to `handle`. A reader that closed its end
+// of a pipe is EPIPE, as on POSIX: Windows says "the pipe is being closed"
+// (ERROR_NO_DATA), which the C runtime gives as EINVAL.
+int write_error(HANDLE handle) {
+  const int error = errno;
+  const DWORD system_error = ::GetLastError();
+  if (system_error == ERROR_NO_DATA || system_error == ERROR_BROKEN_PIPE) return EPIPE;
+  if (error == EINVAL && ::GetFileType(handle) == FILE_TYPE_PIPE) return EPIPE;
+  return error;
+}
+
 }  // namespace
 
 void prepare_output_streams() {
@@ -71,7 +82,7 @@ int write_all(OutputStream stream, std::string_view text) {
   while (!text.empty()) {
     const auto chunk = static_cast<unsigned>(std::min<std::size_t>(text.size(), std::numeric_limits<int>::max()));
     const int written = ::_write(fd, text.data(), chunk);
-    if (written < 0) return errno;
+    if (written < 0) return write_error(handle);
     text.remove_prefix(static_cast<std::size_t>(written));
   }
   return 0;
