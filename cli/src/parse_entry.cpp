@@ -8,11 +8,12 @@
 #include "vorn/cli.hpp"
 #include "vorn/grammar.hpp"
 #include "parse_arena.hpp"
+#include "tables.hpp"
 
 namespace vorn::cli {
 namespace {
 
-constexpr std::string_view default_program_name = "vorn";
+constexpr std::string_view default_program_name = table<Cli>.name;
 
 }  // namespace
 

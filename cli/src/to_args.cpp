@@ -26,7 +26,8 @@ namespace {
 using cmdline::ArgvWriter;
 using fields::FieldResult;
 
-constexpr std::string_view program = "vorn";
+// Argument zero: the root command's name.
+constexpr std::string_view program = table<Cli>.name;
 
 template <class Variant>
 FieldResult write_variant(ArgvWriter& writer, const Variant& value);
