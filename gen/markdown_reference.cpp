@@ -58,14 +58,14 @@ void write_notes(std::string& out, std::string_view title, std::string_view firs
   for (const Note& note : notes) table_row(out, {markdown_code_span(note.term), escape_markdown(note.text)});
 }
 
-void write_exit_statuses(std::string& out) {
+void write_exit_status_table(std::string& out) {
   out += "\n## Exit status\n\n| Status | Meaning |\n|---|---|\n";
   for (const auto& [status, meaning] : app::exit_statuses) {
     table_row(out, {markdown_code_span(std::to_string(app::exit_code(status))), escape_markdown(meaning)});
   }
 }
 
-void write_examples(std::string& out) {
+void write_example_table(std::string& out) {
   out += "\n## Examples\n\n| Command line | What it does |\n|---|---|\n";
   for (const Example& example : examples) {
     table_row(out, {markdown_code_span(example.command_line), escape_markdown(example.meaning)});
@@ -91,9 +91,9 @@ std::string markdown_reference(const cmdline::Command& root) {
          ". The exit status, the environment and some examples follow the commands.\n";
   const std::vector<DocumentedCommand> all = documented_commands(root);
   for (const DocumentedCommand& doc : all) write_section(out, doc, all);
-  write_exit_statuses(out);
+  write_exit_status_table(out);
   write_notes(out, "Environment", "Variable", environment_variables);
-  write_examples(out);
+  write_example_table(out);
   return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include "bash_words.hpp"
 #include "completion.hpp"
+#include "row_name.hpp"
 #include "run_program.hpp"
 
 namespace {
@@ -103,7 +104,7 @@ TEST_P(CompletionAnswer, HasTheShellsForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, CompletionAnswer, testing::ValuesIn(exchanges),
-                         [](const testing::TestParamInfo<Exchange>& row) { return std::string(row.param.name); });
+                         vorn::test::row_name);
 
 // vorn answers on standard output, plain and unwrapped whatever the
 // presentation variables say, and exits 0.

@@ -16,10 +16,11 @@
 #include <vector>
 
 #include "child_environment.hpp"
-#include "vorn/cmdline/help.hpp"
+#include "row_name.hpp"
 #include "run_program.hpp"
-#include "terminal.hpp"
 #include "strict_utf8.hpp"
+#include "terminal.hpp"
+#include "vorn/cmdline/help.hpp"
 #include "vorn/grammar.hpp"
 
 #if !defined(_WIN32)
@@ -175,7 +176,7 @@ TEST_P(FrontEnd, ShowsOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vorn, FrontEnd, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
+                         vorn::test::row_name);
 
 // Standard output that cannot be written: the program says so on standard
 // error and ends with status 1, never by a signal. A reader that closed the
@@ -325,9 +326,7 @@ TEST_P(BesideTerminal, LaysOutForItsOwnStream) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vorn, BesideTerminal, testing::ValuesIn(terminal_cases),
-                         [](const testing::TestParamInfo<TerminalCase>& param) {
-                           return std::string(param.param.name);
-                         });
+                         vorn::test::row_name);
 
 #endif
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "row_name.hpp"
 #include "terminal.hpp"
 
 namespace {
@@ -85,6 +86,6 @@ TEST_P(ChoosePresentation, FollowsStreamAndEnvironment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ChoosePresentation, testing::ValuesIn(rows),
-                         [](const testing::TestParamInfo<Row>& param) { return std::string(param.param.name); });
+                         vorn::test::row_name);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "row_name.hpp"
 #include "test_tree.hpp"
 
 namespace cmdline::test {
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"prog", "live", "start", "--", "-n"},
                   R"(prog() live() start(name="-n"))"}),
-    [](const testing::TestParamInfo<WriteCase>& param) { return std::string(param.param.name); });
+    vorn::test::row_name);
 
 // A short-only option and two optional positionals.
 Command short_and_positionals() {
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misuse{"subcommand_after_a_positional",
                [](ArgvWriter& w) { w.subcommand("mixed"), (void)w.value("first", "a"), w.subcommand("sub"); },
                "positionals given before the subcommand 'sub'"}),
-    [](const testing::TestParamInfo<Misuse>& param) { return std::string(param.param.name); });
+    vorn::test::row_name);
 
 }  // namespace
 }  // namespace cmdline::test

@@ -5,8 +5,9 @@
 
 #include <functional>
 
-#include "vorn/cmdline/check.hpp"
+#include "row_name.hpp"
 #include "test_tree.hpp"
+#include "vorn/cmdline/check.hpp"
 
 namespace cmdline::test {
 namespace {
@@ -67,7 +68,7 @@ const BrokenTree faults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(BrokenTrees, CheckDefinitionCatches, ::testing::ValuesIn(faults),
-                         [](const ::testing::TestParamInfo<BrokenTree>& tree) { return std::string(tree.param.name); });
+                         vorn::test::row_name);
 
 }  // namespace
 }  // namespace cmdline::test

@@ -34,7 +34,7 @@ struct CompletionCase {
 
 void PrintTo(const CompletionCase& c, std::ostream* out) { *out << joined(c.words) << " at '" << c.current << "'"; }
 
-const CompletionCase cases[] = {
+const CompletionCase completion_cases[] = {
     // A path in a cluster: after the option's character, past flags before it.
     {{"copy"}, "-fnotes", "files@2"},
     {{"copy"}, "-qfnotes", "files@3"},
@@ -65,7 +65,7 @@ TEST_P(Completes, WhatTheParseWouldTake) {
   EXPECT_EQ(offered(complete(completion_tree(), c.words, c.current)), c.offered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, Completes, testing::ValuesIn(cases));
+INSTANTIATE_TEST_SUITE_P(Forms, Completes, testing::ValuesIn(completion_cases));
 
 }  // namespace
 }  // namespace cmdline::test

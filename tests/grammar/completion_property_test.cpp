@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "completion_property.hpp"
+#include "joined.hpp"
 #include "vorn/grammar.hpp"
 
 namespace {
@@ -100,12 +101,6 @@ class PrefixMaker {
   std::mt19937 random_;
 };
 
-std::string shown(const std::vector<std::string>& line) {
-  std::string out;
-  for (const auto& word : line) out += (out.empty() ? "" : " ") + ("[" + word + "]");
-  return out;
-}
-
 TEST(CompletionProperty, OfferedWordsAreTakenByTheParse) {
   const cmdline::Definition definition = vorn::cli::build_command();
   const Command& root = definition.root();
@@ -126,7 +121,7 @@ TEST(CompletionProperty, OfferedWordsAreTakenByTheParse) {
                                  [&](const Command& sub) { return sub.name() == name && !sub.is_hidden(); });
     };
     const auto faults = vorn::test::completion_faults(root, line, name_allowed, &offered);
-    EXPECT_TRUE(faults.empty()) << shown(line) << ": " << faults.front();
+    EXPECT_TRUE(faults.empty()) << vorn::test::joined(line) << ": " << faults.front();
   }
   // The walk must reach enough command lines for the property to say something.
   EXPECT_GT(lines_checked, 1000u);

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "vorn/cmdline/complete.hpp"
 #include "offered.hpp"
+#include "row_name.hpp"
+#include "vorn/cmdline/complete.hpp"
 #include "vorn/grammar.hpp"
 
 namespace {
@@ -127,14 +128,12 @@ const Row refused[] = {
     {"flag_given_twice", {"list", "--online", "--online"}, "", ""},
 };
 
-std::string row_name(const testing::TestParamInfo<Row>& row) { return row.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Subcommands, CompletionTable, testing::ValuesIn(subcommands), row_name);
-INSTANTIATE_TEST_SUITE_P(HiddenNames, CompletionTable, testing::ValuesIn(hidden_names), row_name);
-INSTANTIATE_TEST_SUITE_P(Switches, CompletionTable, testing::ValuesIn(switches), row_name);
-INSTANTIATE_TEST_SUITE_P(Values, CompletionTable, testing::ValuesIn(values), row_name);
-INSTANTIATE_TEST_SUITE_P(HelpCommand, CompletionTable, testing::ValuesIn(help_command), row_name);
-INSTANTIATE_TEST_SUITE_P(Refused, CompletionTable, testing::ValuesIn(refused), row_name);
+INSTANTIATE_TEST_SUITE_P(Subcommands, CompletionTable, testing::ValuesIn(subcommands), vorn::test::row_name);
+INSTANTIATE_TEST_SUITE_P(HiddenNames, CompletionTable, testing::ValuesIn(hidden_names), vorn::test::row_name);
+INSTANTIATE_TEST_SUITE_P(Switches, CompletionTable, testing::ValuesIn(switches), vorn::test::row_name);
+INSTANTIATE_TEST_SUITE_P(Values, CompletionTable, testing::ValuesIn(values), vorn::test::row_name);
+INSTANTIATE_TEST_SUITE_P(HelpCommand, CompletionTable, testing::ValuesIn(help_command), vorn::test::row_name);
+INSTANTIATE_TEST_SUITE_P(Refused, CompletionTable, testing::ValuesIn(refused), vorn::test::row_name);
 
 TEST(CompletionDescriptions, AreTheAboutAndHelpTexts) {
   const std::vector<cmdline::Candidate> top = complete({}, "li").candidates;

@@ -6,6 +6,7 @@
 
 #include "conformance_vectors.hpp"
 #include "parse_outcome.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -23,8 +24,6 @@ TEST_P(ConformanceTable, ParsesToItsOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conformance, ConformanceTable, testing::ValuesIn(conformance_vectors()),
-                         [](const testing::TestParamInfo<ConformanceVector>& row) {
-                           return std::string(row.param.name);
-                         });
+                         vorn::test::row_name);
 
 }  // namespace

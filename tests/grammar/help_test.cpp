@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "outcome.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -126,9 +127,7 @@ Options:
 )"},
 };
 
-std::string golden_name(const testing::TestParamInfo<Golden>& param) { return param.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Goldens, GoldenHelp, testing::ValuesIn(goldens), golden_name);
+INSTANTIATE_TEST_SUITE_P(Goldens, GoldenHelp, testing::ValuesIn(goldens), vorn::test::row_name);
 
 // Every way of asking for a command's help shows the same text; so does a
 // command that shows its help when given nothing.

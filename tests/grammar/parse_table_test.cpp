@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "outcome.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -115,10 +116,8 @@ const Accepted live_rows[] = {
      R"(Live { command: PickSpec { resolve: Some("name") } })"},
 };
 
-std::string row_name(const testing::TestParamInfo<Accepted>& param) { return param.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Messaging, ParseTable, testing::ValuesIn(messaging_rows), row_name);
-INSTANTIATE_TEST_SUITE_P(AlarmsAndHooks, ParseTable, testing::ValuesIn(alarm_hook_rows), row_name);
-INSTANTIATE_TEST_SUITE_P(Live, ParseTable, testing::ValuesIn(live_rows), row_name);
+INSTANTIATE_TEST_SUITE_P(Messaging, ParseTable, testing::ValuesIn(messaging_rows), vorn::test::row_name);
+INSTANTIATE_TEST_SUITE_P(AlarmsAndHooks, ParseTable, testing::ValuesIn(alarm_hook_rows), vorn::test::row_name);
+INSTANTIATE_TEST_SUITE_P(Live, ParseTable, testing::ValuesIn(live_rows), vorn::test::row_name);
 
 }  // namespace

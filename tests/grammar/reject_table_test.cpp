@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "outcome.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -115,14 +116,12 @@ const Rejected bad_values[] = {
     {"amend_signoff_word_not_utf8", {"live", "amend-signoff", "quill", "ok", "\xc3"}, ErrorKind::BadText},
 };
 
-std::string row_name(const testing::TestParamInfo<Rejected>& param) { return param.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Requests, RejectTable, testing::ValuesIn(requests), row_name);
-INSTANTIATE_TEST_SUITE_P(UnknownWords, RejectTable, testing::ValuesIn(unknown_words), row_name);
-INSTANTIATE_TEST_SUITE_P(MissingArguments, RejectTable, testing::ValuesIn(missing_arguments), row_name);
-INSTANTIATE_TEST_SUITE_P(ExtraWords, RejectTable, testing::ValuesIn(extra_words), row_name);
-INSTANTIATE_TEST_SUITE_P(MissingValues, RejectTable, testing::ValuesIn(missing_values), row_name);
-INSTANTIATE_TEST_SUITE_P(NegativeNumbers, RejectTable, testing::ValuesIn(negative_numbers), row_name);
-INSTANTIATE_TEST_SUITE_P(BadValues, RejectTable, testing::ValuesIn(bad_values), row_name);
+INSTANTIATE_TEST_SUITE_P(Requests, RejectTable, testing::ValuesIn(requests), vorn::test::row_name);
+INSTANTIATE_TEST_SUITE_P(UnknownWords, RejectTable, testing::ValuesIn(unknown_words), vorn::test::row_name);
+INSTANTIATE_TEST_SUITE_P(MissingArguments, RejectTable, testing::ValuesIn(missing_arguments), vorn::test::row_name);
+INSTANTIATE_TEST_SUITE_P(ExtraWords, RejectTable, testing::ValuesIn(extra_words), vorn::test::row_name);
+INSTANTIATE_TEST_SUITE_P(MissingValues, RejectTable, testing::ValuesIn(missing_values), vorn::test::row_name);
+INSTANTIATE_TEST_SUITE_P(NegativeNumbers, RejectTable, testing::ValuesIn(negative_numbers), vorn::test::row_name);
+INSTANTIATE_TEST_SUITE_P(BadValues, RejectTable, testing::ValuesIn(bad_values), vorn::test::row_name);
 
 }  // namespace

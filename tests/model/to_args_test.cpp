@@ -18,6 +18,7 @@
 #include "command_values.hpp"
 #include "joined.hpp"
 #include "not_utf8_path.hpp"
+#include "row_name.hpp"
 #include "vorn/cli.hpp"
 
 namespace vorn::cli {
@@ -96,8 +97,6 @@ TEST_P(ToArgsCanonical, Vector) {
   EXPECT_EQ(*args, GetParam().args) << vorn::test::joined(*args);
 }
 
-constexpr std::uint64_t u64_max = std::numeric_limits<std::uint64_t>::max();
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToArgsCanonical,
     testing::Values(
@@ -111,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"vorn", "poll", "--timeout=500", "myid", "listen"}},
         Canonical{"every_option_of_poll",
                   Poll{.id = "a", .mode = "b", .setup = true, .live = true, .psyche = true, .timeout = 0,
-                       .session_id = "=", .pulse_interval = u64_max, .once = true},
+                       .session_id = "=", .pulse_interval = std::numeric_limits<std::uint64_t>::max(), .once = true},
                   {"vorn", "poll", "--setup", "--live", "--psyche", "--timeout=0", "--session-id==",
                    "--pulse-interval=18446744073709551615", "--once", "a", "b"}},
         Canonical{"list_opened_by_a_plain_word", Live{live::ContextSave{.self_id = "s", .summary = {"a", "--b"}}},
@@ -123,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"vorn", "new-alarm", "--message-file=/tmp/m", "q", "5m", "hi"}},
         Canonical{"internal_entry_point", PsycheWrapper{.self_id = "q", .period = 300, .gen = 4294967295, .session_name = "s"},
                   {"vorn", "_psyche-wrapper", "q", "300", "4294967295", "s"}}),
-    [](const testing::TestParamInfo<Canonical>& param) { return std::string(param.param.name); });
+    vorn::test::row_name);
 
 // The error of to_args for `command`, which must fail.
 ParseError error_of(const Commands& command) {

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "row_name.hpp"
 #include "vorn/cli.hpp"
 
 namespace {
@@ -103,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"hundred_thousand_words_after_whoami",
                      [] { return with_prefix({"vorn", "whoami"}, 100'000, [](std::size_t i) { return "w" + std::to_string(i); }); },
                      {ErrorKind::UnexpectedArgument}}),
-    [](const testing::TestParamInfo<RejectedCase>& row) { return std::string(row.param.name); });
+    vorn::test::row_name);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "row_name.hpp"
 #include "strict_utf8.hpp"
 #include "vorn/cli.hpp"
 
@@ -127,6 +128,6 @@ TEST_P(InvalidUtf8, EveryPositionGivesItsOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, InvalidUtf8, testing::ValuesIn(rows),
-                         [](const testing::TestParamInfo<Row>& row) { return std::string(row.param.name); });
+                         vorn::test::row_name);
 
 }  // namespace
