@@ -23,7 +23,7 @@ declare -A stage_packages=(
   # Debian packages built, checked, installed, used and removed.
   [packages]="dpkg-dev lintian man-db bash-completion zsh fish tmux pkg-config"
   [fuzz]="clang-19 libclang-rt-19-dev"
-  [libcxx]="clang-19 libc++-19-dev libc++abi-19-dev googletest"
+  [libcxx-asan-ubsan]="clang-19 libclang-rt-19-dev libc++-19-dev libc++abi-19-dev googletest"
   [windows]="g++-mingw-w64-x86-64-posix wine wine64 googletest"
 )
 

@@ -5,7 +5,10 @@
 # from /usr/src/googletest) and runs every test under wine. The generators
 # that run at build time (the man pages, grammar.json, the completion script)
 # are left out (VORN_GENERATE_DOCS=OFF): the build and tests for this machine
-# cover them; their tests are reported as skipped, with the reason.
+# cover them; their tests are reported as skipped, with the reason. The build
+# is optimised as the ordinary one (-O2) but carries no debug information,
+# which takes a third of MinGW's compile time; it is a unity build, as every
+# CI build but the README's and the packages' (docs/development.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +33,7 @@ wineboot --init
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/env;WINEPREFIX=$WINEPREFIX;WINEDEBUG=-all;/usr/lib/wine/wine64" \
+  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON \
   -DVORN_BUILD_BENCHMARKS=OFF -DVORN_GENERATE_DOCS=OFF -DVORN_GTEST_FROM_SOURCE=/usr/src/googletest
 cmake --build "$build" -j2
 ctest --test-dir "$build" --output-on-failure -j2
