@@ -26,8 +26,8 @@ namespace {
 using cmdline::ArgvWriter;
 using fields::FieldResult;
 
-// Argument zero: the root command's name.
-constexpr std::string_view program = table<Cli>.name;
+// The root command's name, which to_args writes as argument zero.
+constexpr std::string_view argument_zero = table<Cli>.name;
 
 template <class Variant>
 FieldResult write_variant(ArgvWriter& writer, const Variant& value);
@@ -94,7 +94,7 @@ FieldResult write_variant(ArgvWriter& writer, const Variant& value) {
 
 std::expected<std::vector<std::string>, ParseError> to_args(const Commands& command) {
   const cmdline::Definition definition = build_command();
-  ArgvWriter writer(definition.root(), program);
+  ArgvWriter writer(definition.root(), argument_zero);
   if (FieldResult written = write_variant(writer, command); !written) return std::unexpected(std::move(written.error()));
   return std::move(writer).finish();
 }
