@@ -21,15 +21,17 @@
 // table. A plain union makes a subcommand required, an optional one does not.
 //
 // The tables are `table<Struct>`, specialised once per model struct in the
-// family headers that tables.hpp gathers; the definition, the conversion into
-// the model, the debug rendering and to_args all read them.
+// family headers that tables.hpp gathers. Two units read them: definition.cpp
+// builds the command definition from them, and field_rows.cpp compiles them
+// into the rows (field_rows.hpp) that the conversion into the model, the
+// debug rendering and to_args walk. Every model struct must have exactly one
+// row per member: field_rows.cpp stops the build when one does not.
 #pragma once
 
 #include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <expected>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -42,7 +44,6 @@
 #include <vector>
 
 #include "vorn/cmdline/command.hpp"
-#include "vorn/cmdline/error.hpp"
 
 namespace vorn::cli {
 
@@ -317,15 +318,46 @@ inline constexpr auto arguments = []<std::size_t... J>(std::index_sequence<J...>
   return std::array<cmdline::Arg, sizeof...(J)>{argument<Struct, argument_rows<Struct>[J]>()...};
 }(std::make_index_sequence<argument_rows<Struct>.size()>{});
 
-using FieldResult = std::expected<void, cmdline::ParseError>;
+// The number of members of the aggregate `Struct`: the most initialisers its
+// braces take. A converter to any type stands for each; it is only ever named
+// in an unevaluated operand.
+struct AnyMember {
+  template <class T>
+  operator T() const;
+};
 
-// Calls `step(row)` for each row of `Struct`'s table in order until a call
-// fails; returns that failure, or success.
-template <class Struct, class Step>
-FieldResult for_each_field(Step&& step) {
-  FieldResult result;
-  std::apply([&](const auto&... field) { (void)((result = step(field)).has_value() && ...); }, table<Struct>.rows);
-  return result;
+template <class Struct, class... Members>
+consteval std::size_t member_count() {
+  if constexpr (requires { Struct{Members{}..., AnyMember{}}; }) {
+    return member_count<Struct, Members..., AnyMember>();
+  } else {
+    return sizeof...(Members);
+  }
+}
+
+template <class A, class B>
+constexpr bool same_member(const A& a, const B& b) {
+  if constexpr (std::same_as<typename A::member_type, typename B::member_type>) {
+    return a.member == b.member;
+  } else {
+    return false;
+  }
+}
+
+// Whether no row of `Struct`'s table after row I binds the member it binds.
+template <class Struct, std::size_t I>
+consteval bool binds_its_member_alone() {
+  return []<std::size_t... J>(std::index_sequence<J...>) {
+    return (!same_member(row<Struct, I>(), row<Struct, I + 1 + J>()) && ...);
+  }(std::make_index_sequence<row_count<Struct> - I - 1>{});
+}
+
+// Whether no two rows of `Struct`'s table bind the same member.
+template <class Struct>
+consteval bool binds_each_member_once() {
+  return []<std::size_t... I>(std::index_sequence<I...>) {
+    return (binds_its_member_alone<Struct, I>() && ...);
+  }(std::make_index_sequence<row_count<Struct>>{});
 }
 
 }  // namespace fields

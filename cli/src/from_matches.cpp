@@ -1,17 +1,16 @@
-// Conversion of a match result into the command model. One procedure serves
-// every struct and both unions: it reads each struct's table for the ids of
-// its fields and each union's tables for the names of its alternatives.
-#include <array>
+// Conversion of a match result into the command model. One walk serves every
+// struct and both unions: it reads each struct's rows for the ids of its
+// fields and each union's rows for the names of its alternatives.
 #include <cstdint>
 #include <expected>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
-#include "tables.hpp"
+#include "field_rows.hpp"
 #include "vorn/grammar.hpp"
 
 namespace vorn::cli {
@@ -19,118 +18,112 @@ namespace {
 
 using cmdline::Matches;
 using cmdline::ParseError;
-using fields::FieldResult;
+using rows::FieldRow;
+using rows::Storage;
+using rows::StructRows;
+using rows::UnionRows;
+
+using Filled = std::expected<void, ParseError>;
 
 ParseError missing_argument(std::string_view id) {
   return ParseError(cmdline::facts::UnmatchedArgument{std::string(id)});
 }
 
-ParseError no_subcommand() {
-  return ParseError(cmdline::facts::UnmatchedSubcommand{});
-}
+Filled fill_struct(const StructRows& rows, void* object, Matches& matches);
 
-ParseError unknown_subcommand(std::string_view name) {
-  return ParseError(cmdline::facts::UnhandledSubcommand{std::string(name)});
-}
-
-template <class Union>
-std::expected<Union, ParseError> from_subcommand(Matches& matches);
-
-// One overload per field type: fills `out` from the value(s) of `id`.
-
+// Moves the value of `id` into `member`; a value the parse always gives
+// (a required argument, a flag, a default) must be there.
 template <class T>
-  requires(std::same_as<T, std::string> || std::same_as<T, bool> || std::same_as<T, std::uint64_t> ||
-           std::same_as<T, std::uint32_t>)
-FieldResult take_field(Matches& matches, std::string_view id, T& out) {
+Filled take_required(Matches& matches, std::string_view id, void* member) {
   std::optional<T> value = matches.take_one<T>(id);
   if (!value) return std::unexpected(missing_argument(id));
-  out = std::move(*value);
+  *static_cast<T*>(member) = std::move(*value);
   return {};
 }
 
 template <class T>
-  requires(!fields::is_union<T>)
-FieldResult take_field(Matches& matches, std::string_view id, std::optional<T>& out) {
-  out = matches.take_one<T>(id);
+Filled take_optional(Matches& matches, std::string_view id, void* member) {
+  *static_cast<std::optional<T>*>(member) = matches.take_one<T>(id);
   return {};
 }
 
-FieldResult take_field(Matches& matches, std::string_view id, std::vector<std::string>& out) {
-  out = matches.take_all<std::string>(id).value_or(std::vector<std::string>{});
-  return {};
+// Makes the alternative that the matched subcommand names, through `make`,
+// and fills it from the subcommand's own matches.
+template <class Make>
+Filled fill_alternative(const UnionRows& rows, Matches& matches, Make make) {
+  auto subcommand = matches.take_subcommand();
+  if (!subcommand) return std::unexpected(ParseError(cmdline::facts::UnmatchedSubcommand{}));
+  auto& [name, sub_matches] = *subcommand;
+  const std::size_t index = rows.find(name);
+  if (index == rows.alternatives.size()) {
+    return std::unexpected(ParseError(cmdline::facts::UnhandledSubcommand{std::string(name)}));
+  }
+  return fill_struct(rows.alternatives[index], make(index), sub_matches);
 }
 
-// A union of subcommands is filled from the same Matches: the one of the
-// command that owns it.
-template <class... Alternatives>
-FieldResult take_field(Matches& matches, std::string_view /*id*/, std::variant<Alternatives...>& out) {
-  auto command = from_subcommand<std::variant<Alternatives...>>(matches);
-  if (!command) return std::unexpected(std::move(command.error()));
-  out = std::move(*command);
-  return {};
+Filled fill_union(const UnionRows& rows, void* value, Matches& matches) {
+  return fill_alternative(rows, matches, [&](std::size_t index) { return rows.emplace(value, index); });
 }
 
 // An optional union stays empty when no subcommand it knows was matched.
-template <class... Alternatives>
-FieldResult take_field(Matches& matches, std::string_view id, std::optional<std::variant<Alternatives...>>& out) {
-  using Union = std::variant<Alternatives...>;
+Filled fill_optional_union(const UnionRows& rows, void* optional, Matches& matches) {
   const std::optional<std::string_view> name = matches.subcommand_name();
-  if (!name || !fields::alternative_named<Union>(*name)) return {};
-  return take_field(matches, id, out.emplace());
+  if (!name || rows.find(*name) == rows.alternatives.size()) return {};
+  return fill_alternative(rows, matches, [&](std::size_t index) { return rows.emplace_optional(optional, index); });
 }
 
-// Builds the struct from its fields in table order; the first failing field
-// ends the conversion.
-template <class Struct>
-std::expected<Struct, ParseError> build_struct(Matches& matches) {
-  Struct value{};
-  FieldResult result = fields::for_each_field<Struct>(
-      [&](const auto& field) { return take_field(matches, field.id, value.*field.member); });
-  if (!result) return std::unexpected(std::move(result.error()));
-  return value;
+Filled fill_field(const FieldRow& field, void* object, Matches& matches) {
+  void* member = field.member(object);
+  const std::string_view id = field.id;
+  switch (field.storage) {
+    case Storage::Text: return take_required<std::string>(matches, id, member);
+    case Storage::OptionalText: return take_optional<std::string>(matches, id, member);
+    case Storage::Flag: return take_required<bool>(matches, id, member);
+    case Storage::Number64: return take_required<std::uint64_t>(matches, id, member);
+    case Storage::OptionalNumber64: return take_optional<std::uint64_t>(matches, id, member);
+    case Storage::Number32: return take_required<std::uint32_t>(matches, id, member);
+    case Storage::OptionalPath: return take_optional<std::filesystem::path>(matches, id, member);
+    case Storage::TextList:
+      *static_cast<std::vector<std::string>*>(member) =
+          matches.take_all<std::string>(id).value_or(std::vector<std::string>{});
+      return {};
+    case Storage::Subcommand: return fill_union(*field.subcommands, member, matches);
+    case Storage::OptionalSubcommand: return fill_optional_union(*field.subcommands, member, matches);
+  }
+  return {};
 }
 
-template <class Union, std::size_t I>
-std::expected<Union, ParseError> build_alternative(Matches& matches) {
-  auto value = build_struct<std::variant_alternative_t<I, Union>>(matches);
-  if (!value) return std::unexpected(std::move(value.error()));
-  return Union(std::in_place_index<I>, std::move(*value));
+// Fills the struct's fields in row order; the first failing field ends it.
+Filled fill_struct(const StructRows& rows, void* object, Matches& matches) {
+  for (const FieldRow& field : rows.fields) {
+    if (Filled filled = fill_field(field, object, matches); !filled) return filled;
+  }
+  return {};
 }
 
-template <class Union>
-using Builder = std::expected<Union, ParseError> (*)(Matches&);
-
-// The builders of a union's alternatives, in alternative order.
-template <class Union>
-constexpr auto builders = []<std::size_t... I>(std::index_sequence<I...>) {
-  return std::array<Builder<Union>, sizeof...(I)>{&build_alternative<Union, I>...};
-}(std::make_index_sequence<std::variant_size_v<Union>>{});
-
-template <class Union>
-std::expected<Union, ParseError> from_subcommand(Matches& matches) {
-  auto subcommand = matches.take_subcommand();
-  if (!subcommand) return std::unexpected(no_subcommand());
-  auto& [name, sub_matches] = *subcommand;
-  const std::optional<std::size_t> index = fields::alternative_named<Union>(name);
-  if (!index) return std::unexpected(unknown_subcommand(name));
-  return builders<Union>[*index](sub_matches);
+template <class T>
+std::expected<T, ParseError> convert(Matches& matches, Filled (*fill)(void*, Matches&)) {
+  std::expected<T, ParseError> out;
+  if (Filled filled = fill(&*out, matches); !filled) return std::unexpected(std::move(filled.error()));
+  return out;
 }
 
 }  // namespace
 
 template <>
 std::expected<Commands, ParseError> from_matches<Commands>(Matches& matches) {
-  return from_subcommand<Commands>(matches);
+  return convert<Commands>(matches, [](void* value, Matches& m) { return fill_union(rows::commands, value, m); });
 }
 
 template <>
 std::expected<LiveCommands, ParseError> from_matches<LiveCommands>(Matches& matches) {
-  return from_subcommand<LiveCommands>(matches);
+  return convert<LiveCommands>(matches,
+                               [](void* value, Matches& m) { return fill_union(rows::live_commands, value, m); });
 }
 
 template <>
 std::expected<Cli, ParseError> from_matches<Cli>(Matches& matches) {
-  return build_struct<Cli>(matches);
+  return convert<Cli>(matches, [](void* value, Matches& m) { return fill_struct(rows::root, value, m); });
 }
 
 }  // namespace vorn::cli

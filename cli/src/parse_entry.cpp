@@ -7,15 +7,10 @@
 #include "vorn/cmdline/parse.hpp"
 #include "vorn/cli.hpp"
 #include "vorn/grammar.hpp"
+#include "field_rows.hpp"
 #include "parse_arena.hpp"
-#include "tables.hpp"
 
 namespace vorn::cli {
-namespace {
-
-constexpr std::string_view default_program_name = table<Cli>.name;
-
-}  // namespace
 
 std::expected<Cli, ParseError> parse_command_line(const std::vector<std::string>& args) {
   alignas(std::max_align_t) std::array<std::byte, parse_arena_size> buffer;
@@ -29,8 +24,9 @@ std::expected<Cli, ParseError> parse_command_line(const std::vector<std::string>
   if (!cli) {
     // The conversion knows no command; the error renders with the root's usage.
     const cmdline::Command usage_root = build_command(arena);
-    const std::string_view program =
-        args.empty() ? default_program_name : cmdline::program_name(args.front(), default_program_name);
+    // Without argument zero, the program is called by the root's name.
+    const std::string_view root_name = rows::root.command_name;
+    const std::string_view program = args.empty() ? root_name : cmdline::program_name(args.front(), root_name);
     cli.error().with_command(usage_root, program);
   }
   return cli;

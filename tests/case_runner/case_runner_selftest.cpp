@@ -1,6 +1,7 @@
 // Runs a small table through the runner to show how it treats ignored and
 // should-fail cases, and where it reports a failed check. `passes_unexpectedly`
 // and `fails_a_check` are run on their own, by tests that expect the run to fail.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>

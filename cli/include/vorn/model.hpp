@@ -267,10 +267,21 @@ struct EchoCommune {
 // The 28 top-level subcommands, in the order the root attaches them.
 using Commands = std::variant<Setup, Poll, Send, Ring, List, Whoami, Stop, CleanupSession, GsdSetup, Reboot, Signoff, Stash, Reply, SessionResume, PluginSessionStart, Live, NewAlarm, HookSubagentStart, HookSubagentStop, ListWorking, PsycheWrapper, SpineWrapper, TouchWrapper, HookCheck, HookIdle, HookPrompt, Doctor, EchoCommune>;
 
-// The root value of a successful parse.
-struct Cli {
+// The root value of a successful parse. Its destructor and move constructor
+// are compiled once, in the library: code that only receives, returns or
+// drops a parse's result then does not compile the union's machinery for
+// every alternative.
+struct VORN_CLI_API Cli {
   std::optional<Commands> command;
-  bool operator==(const Cli&) const = default;
+
+  Cli() = default;
+  explicit Cli(std::optional<Commands> given) noexcept;
+  Cli(const Cli& other) = default;
+  Cli(Cli&& other) noexcept;
+  Cli& operator=(const Cli& other) = default;
+  Cli& operator=(Cli&& other) noexcept = default;
+  ~Cli();
+  bool operator==(const Cli& other) const = default;
 };
 
 // Single-line debug rendering: `Stop { id: None, all: true }`, strings quoted
