@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "field_rows.hpp"
-#include "vorn/grammar.hpp"
+#include "vorn/cli.hpp"
+#include "vorn/cmdline/matches.hpp"
 
 namespace vorn::cli {
 namespace {

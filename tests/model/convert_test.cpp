@@ -11,7 +11,7 @@
 
 #include "vorn/cmdline/matches.hpp"
 #include "tables.hpp"
-#include "vorn/grammar.hpp"
+#include "vorn/cli.hpp"
 #include "vorn/model.hpp"
 
 namespace vorn::cli {

@@ -1,6 +1,6 @@
 // The command line of `vorn`: parse an argument vector into the typed command
-// model, or into a ParseError that the caller displays, and write a command
-// back as an argument vector.
+// model, or into a ParseError that the caller displays, write a command back
+// as an argument vector, and convert a match result into the model.
 #pragma once
 
 #include <expected>
@@ -10,6 +10,10 @@
 #include "vorn/cmdline/error.hpp"
 #include "vorn/export.hpp"
 #include "vorn/model.hpp"
+
+namespace cmdline {
+class Matches;
+}  // namespace cmdline
 
 namespace vorn::cli {
 
@@ -37,5 +41,20 @@ VORN_CLI_API std::expected<Cli, ParseError> parse_command_line(const std::vector
 // with the error the parse gives for it, and BadValue for a NUL byte in any
 // text or path.
 VORN_CLI_API std::expected<std::vector<std::string>, ParseError> to_args(const Commands& command);
+
+// Conversion of a match result (of the definition that build_command in
+// grammar.hpp gives) into the model: `from_matches<Cli>`,
+// `from_matches<Commands>` and `from_matches<LiveCommands>`, each moving the
+// values out of `matches`. They fail with ArgumentMissing, NoSubcommand or
+// UnknownSubcommand when `matches` does not fit the model.
+template <class T>
+std::expected<T, ParseError> from_matches(cmdline::Matches& matches);
+
+template <>
+VORN_CLI_API std::expected<Cli, ParseError> from_matches<Cli>(cmdline::Matches& matches);
+template <>
+VORN_CLI_API std::expected<Commands, ParseError> from_matches<Commands>(cmdline::Matches& matches);
+template <>
+VORN_CLI_API std::expected<LiveCommands, ParseError> from_matches<LiveCommands>(cmdline::Matches& matches);
 
 }  // namespace vorn::cli
