@@ -11,6 +11,7 @@
 #include "completion_scripts.hpp"
 #include "vorn/cmdline/complete.hpp"
 #include "vorn/cmdline/error.hpp"
+#include "vorn/cmdline/escape.hpp"
 #include "vorn/cmdline/summary.hpp"
 #include "vorn/grammar.hpp"
 
@@ -89,15 +90,6 @@ Request words_request(std::span<const std::string> args) {
   return request;
 }
 
-// Line breaks and tabs separate the items of an answer.
-std::string one_line(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-  }
-  return out;
-}
-
 std::string offered_word(Shell shell, const cmdline::Candidate& candidate) {
   const std::string_view text = candidate.text;
   switch (shell) {
@@ -107,7 +99,8 @@ std::string offered_word(Shell shell, const cmdline::Candidate& candidate) {
       return zsh_item(text, cmdline::summary(candidate.description));
     case Shell::Fish:
       if (candidate.description.empty()) return std::string(text);
-      return std::string(text) + '\t' + one_line(cmdline::summary(candidate.description));
+      return std::string(text) + '\t' +
+             cmdline::escaped(cmdline::summary(candidate.description), cmdline::EscapeTarget::CompletionMenu);
   }
   return {};
 }
@@ -135,12 +128,10 @@ std::string answer(Shell shell, const Request& request) {
 }  // namespace
 
 std::string zsh_item(std::string_view word, std::string_view description) {
-  std::string out;
-  for (char c : word) {
-    if (c == ':' || c == '\\') out += '\\';
-    out += c;
-  }
-  if (!description.empty()) out += ':' + one_line(description);
+  std::string out = cmdline::escaped(word, cmdline::EscapeTarget::ZshWord);
+  if (description.empty()) return out;
+  out += ':';
+  cmdline::append_escaped(out, description, cmdline::EscapeTarget::CompletionMenu);
   return out;
 }
 

@@ -165,25 +165,12 @@ bool shows_as_itself(std::string_view word) {
   return true;
 }
 
-// `text` as it stands between single quotes in a POSIX shell: each quote
-// closes the quoted part, adds an escaped quote and opens a new one.
-std::string inside_single_quotes(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\'') {
-      out += "'\\''";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 // `prefix` and `word` as they go between the single quotes of a form to paste
 // into a shell: the word as given when it shows as itself, else its escaped
 // form (which no shell would read back as the word).
 std::string paste_form(std::string_view prefix, std::string_view word) {
-  return inside_single_quotes(std::string(prefix) + (shows_as_itself(word) ? std::string(word) : escaped(word, EscapeTarget::Message)));
+  const std::string shown = shows_as_itself(word) ? std::string(word) : escaped(word, EscapeTarget::Message);
+  return escaped(std::string(prefix) + shown, EscapeTarget::ShellQuoted);
 }
 
 template <ErrorKind Kind>
