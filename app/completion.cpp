@@ -9,6 +9,7 @@
 
 #include "bash_words.hpp"
 #include "completion_scripts.hpp"
+#include "program_errors.hpp"
 #include "vorn/cmdline/complete.hpp"
 #include "vorn/cmdline/error.hpp"
 #include "vorn/cmdline/escape.hpp"
@@ -48,14 +49,14 @@ std::string_view script_for(Shell shell) {
   return {};
 }
 
-cmdline::facts::UnknownSetting unknown_shell(std::string_view name) {
-  cmdline::facts::UnknownSetting facts{shell_variable, {}, std::string(name)};
+facts::UnknownSetting unknown_shell(std::string_view name) {
+  facts::UnknownSetting facts{shell_variable, {}, std::string(name)};
   for (const auto& shell : shells) facts.choices.emplace_back(shell.first);
   return facts;
 }
 
 std::string unknown_shell_message(std::string_view name) {
-  return cmdline::plain_text(cmdline::program_message(unknown_shell(name)));
+  return cmdline::plain_text(program_message(unknown_shell(name)));
 }
 
 void show_error(const cmdline::StyledText& message) {
@@ -170,7 +171,7 @@ std::optional<ExitStatus> answer_completion_request(std::span<const std::string>
     return ExitStatus::Refused;
   }
   if (std::fwrite(text->data(), 1, text->size(), stdout) != text->size() || std::fflush(stdout) != 0) {
-    show_error(cmdline::program_message(cmdline::facts::OutputNotWritten{std::strerror(errno)}));
+    show_error(program_message(facts::OutputNotWritten{std::strerror(errno)}));
     return ExitStatus::OutputFailed;
   }
   return ExitStatus::Ok;

@@ -20,6 +20,7 @@
 #include "man_pages.hpp"
 #include "markdown_reference.hpp"
 #include "page_date.hpp"
+#include "program_errors.hpp"
 #include "vorn/cmdline/error.hpp"
 #include "vorn/grammar.hpp"
 
@@ -51,7 +52,7 @@ bool write_file(const std::filesystem::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   out.close();
-  if (!out) show_error(cmdline::program_message(cmdline::facts::FileNotWritten{path.string()}));
+  if (!out) show_error(vorn::app::program_message(vorn::app::facts::FileNotWritten{path.string()}));
   return static_cast<bool>(out);
 }
 
