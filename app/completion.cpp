@@ -1,5 +1,6 @@
 #include "completion.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +9,8 @@
 #include <vector>
 
 #include "bash_words.hpp"
-#include "completion_scripts.hpp"
 #include "program_errors.hpp"
+#include "shells.hpp"
 #include "vorn/cmdline/complete.hpp"
 #include "vorn/cmdline/error.hpp"
 #include "vorn/cmdline/escape.hpp"
@@ -22,36 +23,15 @@ namespace {
 // The variable that names the shell asking.
 constexpr const char* shell_variable = "VORN_COMPLETE";
 
-enum class Shell { Bash, Zsh, Fish };
-
-constexpr std::pair<std::string_view, Shell> shells[] = {
-    {"bash", Shell::Bash},
-    {"zsh", Shell::Zsh},
-    {"fish", Shell::Fish},
-};
-
-std::optional<Shell> shell_named(std::string_view name) {
-  for (const auto& [shell_name, shell] : shells) {
-    if (shell_name == name) return shell;
-  }
-  return std::nullopt;
-}
-
-std::string_view script_for(Shell shell) {
-  switch (shell) {
-    case Shell::Bash:
-      return scripts::bash;
-    case Shell::Zsh:
-      return scripts::zsh;
-    case Shell::Fish:
-      return scripts::fish;
-  }
-  return {};
+// The shell called `name`, or none.
+const Shell* shell_named(std::string_view name) {
+  const auto found = std::ranges::find(shells, name, &Shell::name);
+  return found == shells.end() ? nullptr : &*found;
 }
 
 facts::UnknownSetting unknown_shell(std::string_view name) {
   facts::UnknownSetting facts{shell_variable, {}, std::string(name)};
-  for (const auto& shell : shells) facts.choices.emplace_back(shell.first);
+  for (const Shell& shell : shells) facts.choices.emplace_back(shell.name);
   return facts;
 }
 
@@ -71,7 +51,7 @@ struct Request {
   std::size_t kept = 0;
 };
 
-Request bash_request(std::span<const std::string> args) {
+Request command_line_request(std::span<const std::string> args) {
   Request request;
   if (args.size() < 2) return request;
   request.words = bash_words(args.size() > 2 ? args[2] : std::string());
@@ -91,14 +71,24 @@ Request words_request(std::span<const std::string> args) {
   return request;
 }
 
-std::string offered_word(Shell shell, const cmdline::Candidate& candidate) {
+Request request_of(RequestForm form, std::span<const std::string> args) {
+  switch (form) {
+    case RequestForm::CommandLine:
+      return command_line_request(args);
+    case RequestForm::Words:
+      return words_request(args);
+  }
+  return {};
+}
+
+std::string offered_word(OfferForm form, const cmdline::Candidate& candidate) {
   const std::string_view text = candidate.text;
-  switch (shell) {
-    case Shell::Bash:
+  switch (form) {
+    case OfferForm::Word:
       return std::string(text);
-    case Shell::Zsh:
+    case OfferForm::ZshDescribe:
       return zsh_item(text, cmdline::summary(candidate.description));
-    case Shell::Fish:
+    case OfferForm::WordTabDescription:
       if (candidate.description.empty()) return std::string(text);
       return std::string(text) + '\t' +
              cmdline::escaped(cmdline::summary(candidate.description), cmdline::EscapeTarget::CompletionMenu);
@@ -106,7 +96,7 @@ std::string offered_word(Shell shell, const cmdline::Candidate& candidate) {
   return {};
 }
 
-std::string answer(Shell shell, const Request& request) {
+std::string answer(OfferForm form, const Request& request) {
   // The answer is framed in lines and echoes the word at the cursor, so a
   // word holding a line break is answered with nothing.
   if (request.current.find('\n') != std::string::npos) return "none\n\n\n\n";
@@ -121,7 +111,7 @@ std::string answer(Shell shell, const Request& request) {
   out += std::string(kept) + '\n';
   for (const cmdline::Candidate& candidate : completion.candidates) {
     if (candidate.text.find('\n') != std::string::npos) continue;
-    out += offered_word(shell, candidate) + '\n';
+    out += offered_word(form, candidate) + '\n';
   }
   return out;
 }
@@ -137,15 +127,15 @@ std::string zsh_item(std::string_view word, std::string_view description) {
 }
 
 std::expected<std::string, std::string> completion_answer(std::string_view shell, std::span<const std::string> args) {
-  const std::optional<Shell> known = shell_named(shell);
-  if (!known) return std::unexpected(unknown_shell_message(shell));
-  return answer(*known, *known == Shell::Bash ? bash_request(args) : words_request(args));
+  const Shell* known = shell_named(shell);
+  if (known == nullptr) return std::unexpected(unknown_shell_message(shell));
+  return answer(known->offer, request_of(known->request, args));
 }
 
 std::expected<std::string_view, std::string> completion_script(std::string_view shell) {
-  const std::optional<Shell> known = shell_named(shell);
-  if (!known) return std::unexpected(unknown_shell_message(shell));
-  return script_for(*known);
+  const Shell* known = shell_named(shell);
+  if (known == nullptr) return std::unexpected(unknown_shell_message(shell));
+  return known->script;
 }
 
 std::optional<ExitStatus> answer_completion_request(std::span<const std::string> args) {

@@ -249,7 +249,7 @@ std::string page(const DocumentedCommand& doc, std::span<const DocumentedCommand
   write_options(out, *doc.command);
   write_exit_statuses(out);
   if (is_root) {
-    write_notes(out, "ENVIRONMENT", environment_variables);
+    write_notes(out, "ENVIRONMENT", environment_variables());
     write_examples(out);
   }
   write_see_also(out, doc, all);

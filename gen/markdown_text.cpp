@@ -25,6 +25,12 @@ std::string markdown_code_span(std::string_view text) {
   return fence + pad + inside + pad + fence;
 }
 
+void markdown_table_row(std::string& out, std::initializer_list<std::string> cells) {
+  out += '|';
+  for (const std::string& cell : cells) out += ' ' + cell + " |";
+  out += '\n';
+}
+
 std::string markdown_code_block(std::string_view text, std::string_view info) {
   const std::string fence(std::max<std::size_t>(3, longest_backquote_run(text) + 1), '`');
   std::string out = fence;
