@@ -1,5 +1,6 @@
 #include "completion.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +9,11 @@
 #include <vector>
 
 #include "bash_words.hpp"
-#include "completion_scripts.hpp"
+#include "program_errors.hpp"
+#include "shells.hpp"
 #include "vorn/cmdline/complete.hpp"
 #include "vorn/cmdline/error.hpp"
+#include "vorn/cmdline/escape.hpp"
 #include "vorn/cmdline/summary.hpp"
 #include "vorn/grammar.hpp"
 
@@ -20,41 +23,20 @@ namespace {
 // The variable that names the shell asking.
 constexpr const char* shell_variable = "VORN_COMPLETE";
 
-enum class Shell { Bash, Zsh, Fish };
-
-constexpr std::pair<std::string_view, Shell> shells[] = {
-    {"bash", Shell::Bash},
-    {"zsh", Shell::Zsh},
-    {"fish", Shell::Fish},
-};
-
-std::optional<Shell> shell_named(std::string_view name) {
-  for (const auto& [shell_name, shell] : shells) {
-    if (shell_name == name) return shell;
-  }
-  return std::nullopt;
+// The shell called `name`, or none.
+const Shell* shell_named(std::string_view name) {
+  const auto found = std::ranges::find(shells, name, &Shell::name);
+  return found == shells.end() ? nullptr : &*found;
 }
 
-std::string_view script_for(Shell shell) {
-  switch (shell) {
-    case Shell::Bash:
-      return scripts::bash;
-    case Shell::Zsh:
-      return scripts::zsh;
-    case Shell::Fish:
-      return scripts::fish;
-  }
-  return {};
-}
-
-cmdline::facts::UnknownSetting unknown_shell(std::string_view name) {
-  cmdline::facts::UnknownSetting facts{shell_variable, {}, std::string(name)};
-  for (const auto& shell : shells) facts.choices.emplace_back(shell.first);
+facts::UnknownSetting unknown_shell(std::string_view name) {
+  facts::UnknownSetting facts{shell_variable, {}, std::string(name)};
+  for (const Shell& shell : shells) facts.choices.emplace_back(shell.name);
   return facts;
 }
 
 std::string unknown_shell_message(std::string_view name) {
-  return cmdline::plain_text(cmdline::program_message(unknown_shell(name)));
+  return cmdline::plain_text(program_message(unknown_shell(name)));
 }
 
 void show_error(const cmdline::StyledText& message) {
@@ -69,7 +51,7 @@ struct Request {
   std::size_t kept = 0;
 };
 
-Request bash_request(std::span<const std::string> args) {
+Request command_line_request(std::span<const std::string> args) {
   Request request;
   if (args.size() < 2) return request;
   request.words = bash_words(args.size() > 2 ? args[2] : std::string());
@@ -89,30 +71,32 @@ Request words_request(std::span<const std::string> args) {
   return request;
 }
 
-// Line breaks and tabs separate the items of an answer.
-std::string one_line(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-  }
-  return out;
-}
-
-std::string offered_word(Shell shell, const cmdline::Candidate& candidate) {
-  const std::string_view text = candidate.text;
-  switch (shell) {
-    case Shell::Bash:
-      return std::string(text);
-    case Shell::Zsh:
-      return zsh_item(text, cmdline::summary(candidate.description));
-    case Shell::Fish:
-      if (candidate.description.empty()) return std::string(text);
-      return std::string(text) + '\t' + one_line(cmdline::summary(candidate.description));
+Request request_of(RequestForm form, std::span<const std::string> args) {
+  switch (form) {
+    case RequestForm::CommandLine:
+      return command_line_request(args);
+    case RequestForm::Words:
+      return words_request(args);
   }
   return {};
 }
 
-std::string answer(Shell shell, const Request& request) {
+std::string offered_word(OfferForm form, const cmdline::Candidate& candidate) {
+  const std::string_view text = candidate.text;
+  switch (form) {
+    case OfferForm::Word:
+      return std::string(text);
+    case OfferForm::ZshDescribe:
+      return zsh_item(text, cmdline::summary(candidate.description));
+    case OfferForm::WordTabDescription:
+      if (candidate.description.empty()) return std::string(text);
+      return std::string(text) + '\t' +
+             cmdline::escaped(cmdline::summary(candidate.description), cmdline::EscapeTarget::CompletionMenu);
+  }
+  return {};
+}
+
+std::string answer(OfferForm form, const Request& request) {
   // The answer is framed in lines and echoes the word at the cursor, so a
   // word holding a line break is answered with nothing.
   if (request.current.find('\n') != std::string::npos) return "none\n\n\n\n";
@@ -127,7 +111,7 @@ std::string answer(Shell shell, const Request& request) {
   out += std::string(kept) + '\n';
   for (const cmdline::Candidate& candidate : completion.candidates) {
     if (candidate.text.find('\n') != std::string::npos) continue;
-    out += offered_word(shell, candidate) + '\n';
+    out += offered_word(form, candidate) + '\n';
   }
   return out;
 }
@@ -135,25 +119,23 @@ std::string answer(Shell shell, const Request& request) {
 }  // namespace
 
 std::string zsh_item(std::string_view word, std::string_view description) {
-  std::string out;
-  for (char c : word) {
-    if (c == ':' || c == '\\') out += '\\';
-    out += c;
-  }
-  if (!description.empty()) out += ':' + one_line(description);
+  std::string out = cmdline::escaped(word, cmdline::EscapeTarget::ZshWord);
+  if (description.empty()) return out;
+  out += ':';
+  cmdline::append_escaped(out, description, cmdline::EscapeTarget::CompletionMenu);
   return out;
 }
 
 std::expected<std::string, std::string> completion_answer(std::string_view shell, std::span<const std::string> args) {
-  const std::optional<Shell> known = shell_named(shell);
-  if (!known) return std::unexpected(unknown_shell_message(shell));
-  return answer(*known, *known == Shell::Bash ? bash_request(args) : words_request(args));
+  const Shell* known = shell_named(shell);
+  if (known == nullptr) return std::unexpected(unknown_shell_message(shell));
+  return answer(known->offer, request_of(known->request, args));
 }
 
 std::expected<std::string_view, std::string> completion_script(std::string_view shell) {
-  const std::optional<Shell> known = shell_named(shell);
-  if (!known) return std::unexpected(unknown_shell_message(shell));
-  return script_for(*known);
+  const Shell* known = shell_named(shell);
+  if (known == nullptr) return std::unexpected(unknown_shell_message(shell));
+  return known->script;
 }
 
 std::optional<ExitStatus> answer_completion_request(std::span<const std::string> args) {
@@ -179,7 +161,7 @@ std::optional<ExitStatus> answer_completion_request(std::span<const std::string>
     return ExitStatus::Refused;
   }
   if (std::fwrite(text->data(), 1, text->size(), stdout) != text->size() || std::fflush(stdout) != 0) {
-    show_error(cmdline::program_message(cmdline::facts::OutputNotWritten{std::strerror(errno)}));
+    show_error(program_message(facts::OutputNotWritten{std::strerror(errno)}));
     return ExitStatus::OutputFailed;
   }
   return ExitStatus::Ok;

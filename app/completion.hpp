@@ -4,21 +4,23 @@
 // (the grammar gains nothing). A vorn that does not know the protocol refuses
 // that word, so it never runs the command line being typed.
 //
-// Request, after argument zero and the marker:
-//   bash       WORD LINE: LINE is the command line up to the cursor
-//              (COMP_LINE cut at COMP_POINT), WORD the part of the word at the
-//              cursor that bash will replace (what it passes a completion
-//              function as $2; it begins after the last '=' or ':').
-//   zsh, fish  the words after the command up to the cursor, unquoted; the
-//              last one is the word at the cursor, empty for a new word.
+// Request, after argument zero and the marker, in the form of the shell's
+// row (shells.hpp):
+//   CommandLine  WORD LINE (bash): LINE is the command line up to the cursor
+//                (COMP_LINE cut at COMP_POINT), WORD the part of the word at
+//                the cursor that bash will replace (what it passes a
+//                completion function as $2; it begins after the last '=' or ':').
+//   Words        the words after the command up to the cursor, unquoted; the
+//                last one is the word at the cursor, empty for a new word.
 // Answer, one item a line, never coloured or wrapped:
 //   1  "files" when file names are to be completed besides, else "none"
 //   2  the part of the word at the cursor before the file name ("--message-file=")
 //   3  the file name begun
 //   4  the part of the word the shell keeps in place (bash: before WORD),
-//      which the script takes off every word offered; empty for zsh and fish
-//   5… the words offered: bash the word; zsh "word:description" as _describe
-//      reads it; fish "word<TAB>description"
+//      which the script takes off every word offered; empty for Words
+//   5… the words offered, in the form of the shell's row: the word alone
+//      (bash); "word:description" as _describe reads it (zsh);
+//      "word<TAB>description" (fish)
 #pragma once
 
 #include <expected>
@@ -44,8 +46,8 @@ inline constexpr std::string_view completion_marker = "--complete-request";
 std::optional<ExitStatus> answer_completion_request(std::span<const std::string> args);
 
 // The answer to the request in `args` (argument zero first, the marker left
-// out) for `shell` ("bash", "zsh" or "fish"), or the error message when
-// `shell` is none of them.
+// out) for the shell named `shell` ("bash"), or the error message when no
+// shell of the table has that name.
 std::expected<std::string, std::string> completion_answer(std::string_view shell, std::span<const std::string> args);
 
 // The line of a zsh answer that offers `word`: "word:description" as
@@ -53,8 +55,8 @@ std::expected<std::string, std::string> completion_answer(std::string_view shell
 // and the description on one line (no description: the word alone).
 std::string zsh_item(std::string_view word, std::string_view description);
 
-// The completion script of `shell` ("bash", "zsh" or "fish"), or the error
-// message when `shell` is none of them.
+// The completion script of the shell named `shell` ("bash"), or the error
+// message when no shell of the table has that name.
 std::expected<std::string_view, std::string> completion_script(std::string_view shell);
 
 }  // namespace vorn::app

@@ -18,6 +18,7 @@
 #include "exit_status.hpp"
 #include "paint.hpp"
 #include "process.hpp"
+#include "program_errors.hpp"
 #include "terminal.hpp"
 #include "vorn/cli.hpp"
 
@@ -34,8 +35,8 @@ struct Reply {
 };
 
 // "error: <message>\n" of the front end itself, as shown on standard error.
-std::string own_error(const cmdline::ProgramFacts& facts) {
-  return vorn::app::paint(cmdline::error_line(cmdline::program_message(facts)),
+std::string own_error(const vorn::app::ProgramFacts& facts) {
+  return vorn::app::paint(cmdline::error_line(vorn::app::program_message(facts)),
                           vorn::app::presentation_for(OutputStream::Err).colour);
 }
 
@@ -51,7 +52,7 @@ Reply reply_to(const std::vector<std::string>& args) {
   if (!parsed->command) {
     // The grammar shows help for a command line that names no subcommand, so
     // a parse without one is not expected; refuse it all the same.
-    return {OutputStream::Err, own_error(cmdline::facts::NoCommandGiven{}), ExitStatus::Refused};
+    return {OutputStream::Err, own_error(vorn::app::facts::NoCommandGiven{}), ExitStatus::Refused};
   }
   return {OutputStream::Out, vorn::cli::debug_string(*parsed->command) + '\n', ExitStatus::Ok};
 }
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
   const int error = vorn::app::write_all(reply.stream, reply.text);
   if (error != 0 && reply.stream == OutputStream::Out) {
     if (error != EPIPE) {
-      vorn::app::write_all(OutputStream::Err, own_error(cmdline::facts::OutputNotWritten{std::strerror(error)}));
+      vorn::app::write_all(OutputStream::Err, own_error(vorn::app::facts::OutputNotWritten{std::strerror(error)}));
     }
     return vorn::app::exit_code(ExitStatus::OutputFailed);
   }

@@ -1,7 +1,7 @@
 # Installation: the libraries vorn_cmdline and vorn_cli with their headers, a CMake
 # package (find_package(vorn_cli CONFIG) gives vorn::cli, which brings
 # vorn::cmdline along) and a pkg-config file (vorn_cli.pc); with the tools,
-# the vorn executable and its completion for bash, zsh and fish.
+# the vorn executable and its completion scripts.
 #
 # Two install components, one per package that cmake/packaging.cmake makes:
 # `dev` holds what a program built on the libraries needs (static libraries,
@@ -74,16 +74,20 @@ if(VORN_BUILD_TOOLS)
   endif()
   install(TARGETS vorn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT vorn)
 
-  # The completion scripts, where each shell looks for them under the prefix;
-  # a packager may move them (Debian's zsh also reads share/zsh/vendor-completions).
-  set(VORN_BASH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
-    CACHE STRING "Where the bash completion of vorn is installed (relative to the prefix, or absolute)")
-  set(VORN_ZSH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/zsh/site-functions
-    CACHE STRING "Where the zsh completion of vorn is installed (relative to the prefix, or absolute)")
-  set(VORN_FISH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
-    CACHE STRING "Where the fish completion of vorn is installed (relative to the prefix, or absolute)")
+  # The completion scripts of the shells that have an install folder
+  # (app/completion/shells.cmake), where each shell looks for them under the
+  # prefix; VORN_<SHELL>_COMPLETION_DIR moves one, as a packager may (Debian's
+  # zsh also reads share/zsh/vendor-completions).
   set(completion_scripts ${PROJECT_SOURCE_DIR}/app/completion)
-  install(FILES ${completion_scripts}/vorn.bash RENAME vorn DESTINATION ${VORN_BASH_COMPLETION_DIR} COMPONENT vorn)
-  install(FILES ${completion_scripts}/_vorn DESTINATION ${VORN_ZSH_COMPLETION_DIR} COMPONENT vorn)
-  install(FILES ${completion_scripts}/vorn.fish DESTINATION ${VORN_FISH_COMPLETION_DIR} COMPONENT vorn)
+  include(${completion_scripts}/shells.cmake)
+  foreach(shell IN LISTS vorn_shells)
+    if(NOT vorn_shell_${shell}_INSTALL_DIR)
+      continue()
+    endif()
+    string(TOUPPER "VORN_${shell}_COMPLETION_DIR" dir_variable)
+    set(${dir_variable} ${CMAKE_INSTALL_DATADIR}/${vorn_shell_${shell}_INSTALL_DIR}
+      CACHE STRING "Where the ${shell} completion of vorn is installed (relative to the prefix, or absolute)")
+    install(FILES ${completion_scripts}/${vorn_shell_${shell}_SCRIPT} RENAME ${vorn_shell_${shell}_INSTALL_AS}
+      DESTINATION ${${dir_variable}} COMPONENT vorn)
+  endforeach()
 endif()

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "vorn/cmdline/built_ins.hpp"
+#include "vorn/cmdline/escape.hpp"
 
 namespace vorn::gen {
 namespace {
@@ -49,23 +50,12 @@ void collect(const cmdline::Command& command, std::set<std::string>& words, std:
 }  // namespace
 
 std::string dictionary_entry(std::string_view word) {
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string line = "\"";
-  for (const char c : word) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == '"' || byte == '\\') {
-      line += '\\';
-      line += c;
-    } else if (byte < 0x20 || byte > 0x7e) {
-      line += "\\x";
-      line += hex[byte >> 4];
-      line += hex[byte & 0xf];
-    } else {
-      line += c;
-    }
-  }
-  if (!word.ends_with('=')) line += "\\x00";
-  return line + "\"\n";
+  std::string entry(word);
+  // A whole word ends in NUL, which separates the words of a fuzz input.
+  if (!word.ends_with('=')) entry += '\0';
+  std::string line;
+  cmdline::append_quoted(line, entry, cmdline::EscapeTarget::FuzzDictionary);
+  return line + '\n';
 }
 
 std::string fuzz_dictionary(const cmdline::Command& root) {

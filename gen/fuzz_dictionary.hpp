@@ -8,9 +8,9 @@
 
 namespace vorn::gen {
 
-// One dictionary line: `word` in double quotes with '"', '\' and every byte
-// outside printable ASCII escaped as \xNN, then the fuzz target's word
-// separator \x00, unless the word is a switch waiting for its `=value`.
+// One dictionary line: `word` in double quotes, escaped for the dictionary
+// (see cmdline::EscapeTarget::FuzzDictionary), with the fuzz target's word
+// separator \x00 after it, unless the word is a switch waiting for its `=value`.
 std::string dictionary_entry(std::string_view word);
 
 // Every subcommand name and alias, every switch (and `--name=` for those

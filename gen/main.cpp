@@ -2,8 +2,10 @@
 // that a committed copy of one is current.
 //
 //   vorn_gen man DIR                 the man pages, one DIR/<name>.1 per command
-//   vorn_gen json|markdown|dictionary FILE
-//   vorn_gen check json|markdown|dictionary FILE
+//   vorn_gen json|markdown|dictionary|readme FILE
+//                                    readme rewrites only the set-up table of
+//                                    shells in FILE (README.md)
+//   vorn_gen check json|markdown|dictionary|readme FILE
 //                                    fails, saying how to regenerate it, when
 //                                    FILE differs from what would be written
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +23,8 @@
 #include "man_pages.hpp"
 #include "markdown_reference.hpp"
 #include "page_date.hpp"
+#include "program_errors.hpp"
+#include "shell_setup.hpp"
 #include "vorn/cmdline/error.hpp"
 #include "vorn/grammar.hpp"
 
@@ -27,13 +32,22 @@ namespace {
 
 struct Document {
   std::string_view kind;
-  std::string (*make)(const cmdline::Command& root);
+  // The file's text as it is to be, given its present text (for a document
+  // that is a part of a file); none when the file has no place for it.
+  std::optional<std::string> (*make)(const cmdline::Command& root, std::string_view present);
 };
 
+// A document that is a whole file.
+template <std::string (*Make)(const cmdline::Command&)>
+std::optional<std::string> whole_file(const cmdline::Command& root, std::string_view) {
+  return Make(root);
+}
+
 constexpr Document documents[] = {
-    {"json", vorn::gen::grammar_json},
-    {"markdown", vorn::gen::markdown_reference},
-    {"dictionary", vorn::gen::fuzz_dictionary},
+    {"json", whole_file<vorn::gen::grammar_json>},
+    {"markdown", whole_file<vorn::gen::markdown_reference>},
+    {"dictionary", whole_file<vorn::gen::fuzz_dictionary>},
+    {"readme", [](const cmdline::Command&, std::string_view present) { return vorn::gen::with_setup_table(present); }},
 };
 
 const Document* find_document(std::string_view kind) {
@@ -51,7 +65,7 @@ bool write_file(const std::filesystem::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   out.close();
-  if (!out) show_error(cmdline::program_message(cmdline::facts::FileNotWritten{path.string()}));
+  if (!out) show_error(vorn::app::program_message(vorn::app::facts::FileNotWritten{path.string()}));
   return static_cast<bool>(out);
 }
 
@@ -77,10 +91,31 @@ int write_man_pages(const cmdline::Command& root, const std::filesystem::path& d
   return 0;
 }
 
-int check(const std::string& expected, const char* program, std::string_view kind, const char* path) {
+// The text of the file at `path`; none when it cannot be read.
+std::optional<std::string> read_file(const char* path) {
   std::ifstream in(path, std::ios::binary);
-  const std::string actual{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in && actual == expected) return 0;
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in) return std::nullopt;
+  return text;
+}
+
+// What `document` makes of the file at `path`, or none, said on standard
+// error, when the file has no place for it.
+std::optional<std::string> make(const Document& document, const cmdline::Command& root, const char* path) {
+  std::optional<std::string> text = document.make(root, read_file(path).value_or(""));
+  if (!text) {
+    std::fprintf(stderr, "%s holds no place for the %.*s part\n", path, static_cast<int>(document.kind.size()),
+                 document.kind.data());
+  }
+  return text;
+}
+
+int check(const Document& document, const cmdline::Command& root, const char* program, const char* path) {
+  const std::optional<std::string> actual = read_file(path);
+  const std::optional<std::string> expected = make(document, root, path);
+  if (!expected) return 1;
+  const std::string_view kind = document.kind;
+  if (actual == expected) return 0;
   std::fprintf(stderr, "%s is missing or out of date; regenerate it with: %s %.*s %s\n", path, program,
                static_cast<int>(kind.size()), kind.data(), path);
   return 1;
@@ -95,13 +130,16 @@ int main(int argc, char** argv) {
   const std::string_view verb = argc > 1 ? argv[1] : "";
   if (argc == 3 && verb == "man") return write_man_pages(root, argv[2]);
   if (const Document* document = find_document(verb); document != nullptr && argc == 3) {
-    return write_file(argv[2], document->make(root)) ? 0 : 1;
+    const std::optional<std::string> text = make(*document, root, argv[2]);
+    return text && write_file(argv[2], *text) ? 0 : 1;
   }
   if (const Document* document = find_document(argc > 2 ? argv[2] : ""); verb == "check" && document != nullptr &&
                                                                            argc == 4) {
-    return check(document->make(root), program, document->kind, argv[3]);
+    return check(*document, root, program, argv[3]);
   }
-  std::fprintf(stderr, "usage: %s man DIR | {json|markdown|dictionary} FILE | check {json|markdown|dictionary} FILE\n",
+  std::fprintf(stderr,
+               "usage: %s man DIR | {json|markdown|dictionary|readme} FILE | check {json|markdown|dictionary|readme} "
+               "FILE\n",
                program);
   return 2;
 }

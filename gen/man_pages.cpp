@@ -9,6 +9,7 @@
 #include "exit_status.hpp"
 #include "front_end_notes.hpp"
 #include "roff_text.hpp"
+#include "vorn/cmdline/escape.hpp"
 #include "vorn/cmdline/help.hpp"
 #include "vorn/cmdline/summary.hpp"
 
@@ -51,7 +52,8 @@ std::string styled(std::string_view text) {
 
 // Writes a line of running text (already roff) as source lines of at most
 // 80 bytes, broken at spaces, which roff fills back into one paragraph; a
-// word longer than that keeps a line of its own.
+// word longer than that keeps a line of its own. A line that now starts with
+// what roff would read as a request or a break is escaped as it starts.
 void text_lines(std::string& out, std::string_view text) {
   constexpr std::size_t most = 80;
   while (!text.empty()) {
@@ -60,9 +62,7 @@ void text_lines(std::string& out, std::string_view text) {
       end = text.rfind(' ', most);
       if (end == std::string_view::npos || end == 0) end = std::min(text.find(' ', most), text.size());
     }
-    // A line that now begins with a dot would be a request.
-    if (text.starts_with('.')) out += "\\&";
-    out += text.substr(0, end);
+    cmdline::append_wrapped_line(out, text.substr(0, end), cmdline::EscapeTarget::Roff);
     out += '\n';
     text.remove_prefix(std::min(end + 1, text.size()));
   }
@@ -249,7 +249,7 @@ std::string page(const DocumentedCommand& doc, std::span<const DocumentedCommand
   write_options(out, *doc.command);
   write_exit_statuses(out);
   if (is_root) {
-    write_notes(out, "ENVIRONMENT", environment_variables);
+    write_notes(out, "ENVIRONMENT", environment_variables());
     write_examples(out);
   }
   write_see_also(out, doc, all);

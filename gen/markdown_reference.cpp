@@ -1,6 +1,5 @@
 #include "markdown_reference.hpp"
 
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -17,12 +16,6 @@
 namespace vorn::gen {
 namespace {
 
-void table_row(std::string& out, std::initializer_list<std::string> cells) {
-  out += '|';
-  for (const std::string& cell : cells) out += ' ' + cell + " |";
-  out += '\n';
-}
-
 void write_section(std::string& out, const DocumentedCommand& doc, const std::vector<DocumentedCommand>& all) {
   const cmdline::Command& command = *doc.command;
   out += "\n## " + escape_markdown(doc.display_name()) + "\n\n";
@@ -34,17 +27,17 @@ void write_section(std::string& out, const DocumentedCommand& doc, const std::ve
     if (!doc.is_parent_of(child)) continue;
     if (!has_children) out += "\n| Command | Description |\n|---|---|\n";
     has_children = true;
-    table_row(out, {"[" + markdown_code_span(child.path.back()) + "](#" + child.page_name() + ")",
+    markdown_table_row(out, {"[" + markdown_code_span(child.path.back()) + "](#" + child.page_name() + ")",
                     escape_markdown(cmdline::summary(child.command->about()))});
   }
   if (const auto help = doc.help_command(); has_children && help) {
-    table_row(out, {markdown_code_span(help->name), escape_markdown(cmdline::summary(help->about))});
+    markdown_table_row(out, {markdown_code_span(help->name), escape_markdown(cmdline::summary(help->about))});
   }
 
   if (!command.args().empty()) {
     out += "\n| Argument | Type | Presence | Description |\n|---|---|---|---|\n";
     for (const cmdline::Arg& arg : command.args()) {
-      table_row(out, {markdown_code_span(cmdline::argument_label(arg)), escape_markdown(type_prose(arg)),
+      markdown_table_row(out, {markdown_code_span(cmdline::argument_label(arg)), escape_markdown(type_prose(arg)),
                       escape_markdown(presence(arg)), escape_markdown(arg.help())});
     }
   } else if (!has_children) {
@@ -55,20 +48,20 @@ void write_section(std::string& out, const DocumentedCommand& doc, const std::ve
 void write_notes(std::string& out, std::string_view title, std::string_view first_column,
                  std::span<const Note> notes) {
   out += "\n## " + std::string(title) + "\n\n| " + std::string(first_column) + " | Meaning |\n|---|---|\n";
-  for (const Note& note : notes) table_row(out, {markdown_code_span(note.term), escape_markdown(note.text)});
+  for (const Note& note : notes) markdown_table_row(out, {markdown_code_span(note.term), escape_markdown(note.text)});
 }
 
 void write_exit_status_table(std::string& out) {
   out += "\n## Exit status\n\n| Status | Meaning |\n|---|---|\n";
   for (const auto& [status, meaning] : app::exit_statuses) {
-    table_row(out, {markdown_code_span(std::to_string(app::exit_code(status))), escape_markdown(meaning)});
+    markdown_table_row(out, {markdown_code_span(std::to_string(app::exit_code(status))), escape_markdown(meaning)});
   }
 }
 
 void write_example_table(std::string& out) {
   out += "\n## Examples\n\n| Command line | What it does |\n|---|---|\n";
   for (const Example& example : examples) {
-    table_row(out, {markdown_code_span(example.command_line), escape_markdown(example.meaning)});
+    markdown_table_row(out, {markdown_code_span(example.command_line), escape_markdown(example.meaning)});
   }
 }
 
@@ -92,7 +85,7 @@ std::string markdown_reference(const cmdline::Command& root) {
   const std::vector<DocumentedCommand> all = documented_commands(root);
   for (const DocumentedCommand& doc : all) write_section(out, doc, all);
   write_exit_status_table(out);
-  write_notes(out, "Environment", "Variable", environment_variables);
+  write_notes(out, "Environment", "Variable", environment_variables());
   write_example_table(out);
   return out;
 }

@@ -18,17 +18,17 @@ std::size_t longest_backquote_run(std::string_view text) {
 }  // namespace
 
 std::string markdown_code_span(std::string_view text) {
-  const std::string fence(longest_backquote_run(text) + 1, '`');
+  const std::string inside = cmdline::escaped(text, cmdline::EscapeTarget::MarkdownCode);
+  const std::string fence(longest_backquote_run(inside) + 1, '`');
   // A space keeps a backquote at either end apart from the fence.
-  const bool pad = text.starts_with('`') || text.ends_with('`');
-  std::string out = fence;
-  if (pad) out += ' ';
-  for (const char c : text) {
-    if (c == '|') out += '\\';
-    out += c;
-  }
-  if (pad) out += ' ';
-  return out + fence;
+  const std::string pad = inside.starts_with('`') || inside.ends_with('`') ? " " : "";
+  return fence + pad + inside + pad + fence;
+}
+
+void markdown_table_row(std::string& out, std::initializer_list<std::string> cells) {
+  out += '|';
+  for (const std::string& cell : cells) out += ' ' + cell + " |";
+  out += '\n';
 }
 
 std::string markdown_code_block(std::string_view text, std::string_view info) {

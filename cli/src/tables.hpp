@@ -22,6 +22,7 @@ namespace vorn::cli {
 template <>
 inline constexpr auto table<Cli> =
     command("vorn", "Carrier vorn messaging for Claude Code")
+        // The one statement of the version: CMakeLists.txt reads it from this line.
         .version("1.9.11")
         .help_when_empty()
         .model_name("Cli")

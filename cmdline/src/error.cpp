@@ -68,8 +68,6 @@ bool ParseError::is_request() const {
   return kind() == ErrorKind::HelpRequested || kind() == ErrorKind::VersionRequested;
 }
 
-StyledText program_message(const ProgramFacts& facts) { return detail::program_words(facts); }
-
 StyledText error_line(const StyledText& message) { return detail::error_line(message); }
 
 StyledText ParseError::styled(std::size_t width) const { return detail::error_text(*this, width); }

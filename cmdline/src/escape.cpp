@@ -74,6 +74,18 @@ std::string_view short_escape(char32_t c, EscapeTarget target) {
       return roff_glyph(c);
     case Markdown:
       return c == U'\n' ? "<br>" : "";
+    case ShellQuoted:
+      return c == U'\'' ? "'\\''" : "";
+    case ZshWord:
+      if (c == U':') return "\\:";
+      return c == U'\\' ? "\\\\" : "";
+    case CompletionMenu:
+      return c == U'\n' || c == U'\r' || c == U'\t' ? " " : "";
+    case MarkdownCode:
+      return c == U'|' ? "\\|" : "";
+    case FuzzDictionary:
+      if (c == U'"') return "\\\"";
+      return c == U'\\' ? "\\\\" : "";
   }
   return {};
 }
@@ -88,6 +100,12 @@ bool is_reserved(char32_t c, EscapeTarget target) {
     case Roff: return c >= 0x80 || !roff_glyph(c).empty();
     case Markdown: return c < 0x80 && markdown_inline.contains(static_cast<char>(c));
     case Json: return c == U'"' || c == U'\\';
+    case ShellQuoted: return c == U'\'';
+    case ZshWord: return c == U':' || c == U'\\';
+    case CompletionMenu: return false;
+    case MarkdownCode: return c == U'|';
+    // The dictionary is ASCII: a code point above U+007F is written as bytes.
+    case FuzzDictionary: return c == U'"' || c == U'\\' || c >= 0x80;
   }
   return false;
 }
@@ -118,7 +136,8 @@ std::size_t find_next_escape(std::string_view text, std::size_t from, EscapeTarg
 std::string_view escape_backslash(EscapeTarget target) {
   switch (target) {
     case Roff: return "\\(rs";
-    case Markdown: return "\\\\";
+    case Markdown:
+    case ZshWord: return "\\\\";
     default: return "\\";
   }
 }
@@ -141,14 +160,18 @@ void write_byte_escape(std::string& out, unsigned char byte, EscapeTarget target
   }
   out += escape_backslash(target);
   out += 'x';
-  // Man pages have always shown such bytes in lower case.
-  append_hex(out, byte, 2, target != Roff);
+  // Man pages have always shown such bytes in lower case, as fuzzers write them.
+  append_hex(out, byte, 2, target != Roff && target != FuzzDictionary);
 }
 
-// Appends the escape of the code point `c`.
-void write_escape(std::string& out, char32_t c, EscapeTarget target) {
+// Appends the escape of the code point `c`, whose UTF-8 form in the text is `bytes`.
+void write_escape(std::string& out, char32_t c, std::string_view bytes, EscapeTarget target) {
   if (const std::string_view escape = short_escape(c, target); !escape.empty()) {
     out += escape;
+    return;
+  }
+  if (target == FuzzDictionary) {
+    for (const char byte : bytes) write_byte_escape(out, static_cast<unsigned char>(byte), target);
     return;
   }
   // A printable character that the syntax reserves: the target's own form.
@@ -219,11 +242,15 @@ void append_escaped(std::string& out, std::string_view text, EscapeTarget target
     if (unit.is_byte) {
       write_byte_escape(out, static_cast<unsigned char>(unit.value), target);
     } else {
-      write_escape(out, unit.value, target);
+      write_escape(out, unit.value, text.substr(next, unit.length), target);
     }
     at = next + unit.length;
     if (target == Roff && !unit.is_byte && unit.value == U'\n') at += write_line_start(out, text.substr(at), target);
   }
+}
+
+void append_wrapped_line(std::string& out, std::string_view line, EscapeTarget target) {
+  out.append(line.substr(write_line_start(out, line, target)));
 }
 
 std::string escaped(std::string_view text, EscapeTarget target) {

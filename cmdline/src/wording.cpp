@@ -165,25 +165,12 @@ bool shows_as_itself(std::string_view word) {
   return true;
 }
 
-// `text` as it stands between single quotes in a POSIX shell: each quote
-// closes the quoted part, adds an escaped quote and opens a new one.
-std::string inside_single_quotes(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\'') {
-      out += "'\\''";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 // `prefix` and `word` as they go between the single quotes of a form to paste
 // into a shell: the word as given when it shows as itself, else its escaped
 // form (which no shell would read back as the word).
 std::string paste_form(std::string_view prefix, std::string_view word) {
-  return inside_single_quotes(std::string(prefix) + (shows_as_itself(word) ? std::string(word) : escaped(word, EscapeTarget::Message)));
+  const std::string shown = shows_as_itself(word) ? std::string(word) : escaped(word, EscapeTarget::Message);
+  return escaped(std::string(prefix) + shown, EscapeTarget::ShellQuoted);
 }
 
 template <ErrorKind Kind>
@@ -233,26 +220,6 @@ const HelpPage* help_page_of(const ErrorFacts& facts) {
   return nullptr;
 }
 
-StyledText words_of(const facts::OutputNotWritten& facts) {
-  return Words().text("cannot write to standard output: ").text(facts.reason).done();
-}
-
-StyledText words_of(const facts::FileNotWritten& facts) {
-  return Words().text("cannot write '").offending(facts.path).text("'").done();
-}
-
-StyledText words_of(const facts::NoCommandGiven&) { return Words().text("no subcommand was given").done(); }
-
-StyledText words_of(const facts::UnknownSetting& facts) {
-  Words words;
-  words.text(facts.name).text(" must be ");
-  for (std::size_t i = 0; i < facts.choices.size(); ++i) {
-    if (i > 0) words.text(i + 1 == facts.choices.size() ? " or " : ", ");
-    words.literal(facts.choices[i]);
-  }
-  return words.text(", not '").offending(facts.value).text("'").done();
-}
-
 // "<label> <text>".
 StyledText labelled(Style style, std::string_view label, const StyledText& text) {
   StyledText line{{style, std::string(label)}, {Style::Plain, " "}};
@@ -264,10 +231,6 @@ StyledText labelled(Style style, std::string_view label, const StyledText& text)
 StyledText labelled_error(const StyledText& message) { return labelled(Style::Error, "error:", message); }
 
 }  // namespace
-
-StyledText program_words(const ProgramFacts& facts) {
-  return std::visit([](const auto& f) { return words_of(f); }, facts);
-}
 
 StyledText error_line(const StyledText& message) {
   StyledText line = labelled_error(message);

@@ -11,9 +11,6 @@ namespace cmdline::detail {
 // Offending. For help, the page laid out without wrapping.
 StyledText message_words(const ErrorFacts& facts);
 
-// A program's own failure in words.
-StyledText program_words(const ProgramFacts& facts);
-
 // "error: <message>\n".
 StyledText error_line(const StyledText& message);
 

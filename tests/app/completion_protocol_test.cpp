@@ -5,13 +5,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bash_words.hpp"
 #include "completion.hpp"
 #include "row_name.hpp"
 #include "run_program.hpp"
+#include "shells.hpp"
 
 namespace {
 
@@ -148,14 +148,16 @@ TEST(CompletionRequest, OnlyTheMarkerWithTheVariableMakesOne) {
 }
 
 // With no word after argument zero, vorn prints the script to source: the
-// file of app/completion/ byte for byte.
+// file of app/completion/ that the shell's row names, byte for byte.
 TEST(CompletionRequest, NoWordsPrintsTheShellsScript) {
-  for (const auto& [shell, file] : {std::pair{"bash", "vorn.bash"}, {"zsh", "_vorn"}, {"fish", "vorn.fish"}}) {
-    std::ifstream in(std::string(COMPLETION_SCRIPTS_DIR) + "/" + file, std::ios::binary);
+  for (const vorn::app::Shell& row : vorn::app::shells) {
+    const std::string shell(row.name);
+    const std::string file = std::string(COMPLETION_SCRIPTS_DIR) + "/" + std::string(row.script_file);
+    std::ifstream in(file, std::ios::binary);
     ASSERT_TRUE(in) << file;
     const std::string script{std::istreambuf_iterator<char>(in), {}};
-    const auto outcome = run_program(VORN_EXE, {"vorn"}, vorn::test::StdoutSetup::Pipe,
-                                     {"VORN_COMPLETE=" + std::string(shell)});
+    const auto outcome =
+        run_program(VORN_EXE, {"vorn"}, vorn::test::StdoutSetup::Pipe, {"VORN_COMPLETE=" + shell});
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->status, 0) << shell;
     EXPECT_EQ(outcome->err, "") << shell;

@@ -359,24 +359,6 @@ TEST(Errors, ValueFaultsGiveTheirKind) {
   }
 }
 
-// A program's own failures, as its front end shows them.
-TEST(Errors, ProgramFailuresAreErrorLines) {
-  const std::pair<ProgramFacts, std::string> cases[] = {
-      {facts::OutputNotWritten{"Broken pipe"}, "error: cannot write to standard output: Broken pipe\n"},
-      {facts::FileNotWritten{"/tmp/a\x1b"}, "error: cannot write '/tmp/a\\u{1b}'\n"},
-      {facts::NoCommandGiven{}, "error: no subcommand was given\n"},
-      {facts::UnknownSetting{"SHELL_KIND", {"bash", "zsh", "fish"}, "tc\nsh"},
-       "error: SHELL_KIND must be bash, zsh or fish, not 'tc\\nsh'\n"},
-      {facts::UnknownSetting{"MODE", {"on", "off"}, ""}, "error: MODE must be on or off, not ''\n"},
-  };
-  for (const auto& [facts, text] : cases) EXPECT_EQ(plain_text(error_line(program_message(facts))), text);
-  EXPECT_TRUE(error_line(program_message(facts::FileNotWritten{"x"})) ==
-              StyledText({{Style::Error, "error:"},
-                          {Style::Plain, " cannot write '"},
-                          {Style::Offending, "x"},
-                          {Style::Plain, "'\n"}}));
-}
-
 // The rendering at a width cuts a word wider than two lines to its start and
 // end, about a quarter of a line each, and gives its size; message() and the
 // rendering without a width keep it whole.

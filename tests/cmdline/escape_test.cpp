@@ -88,7 +88,33 @@ const Row rows[] = {
     {"1) not a list", Markdown, "1\\) not a list"},
     {"fire-and-forget 18.7 #3", Markdown, "fire-and-forget 18.7 #3"},
     {"42", Markdown, "42"},
+
+    // A form to paste between single quotes: a backslash is itself there.
+    {"--to=-it's", ShellQuoted, "--to=-it'\\''s"},
+    {"a\\b ''", ShellQuoted, "a\\b '\\'''\\''"},
+    {"\x1b\xff", ShellQuoted, "\\u{1b}\\xFF"},
+
+    // zsh's _describe: ':' and '\' escaped, an escape's backslash doubled.
+    {"a\\b:c", ZshWord, "a\\\\b\\:c"},
+    {"--all", ZshWord, "--all"},
+    {"\x07\xff", ZshWord, "\\\\u{7}\\\\xFF"},
+
+    // A completion menu keeps an item on its line.
+    {"two\nlines\tand\rtab", CompletionMenu, "two lines and tab"},
+    {"d: e\\f \x1b", CompletionMenu, "d: e\\f \\u{1b}"},
+
+    // A code span shows punctuation as it is, but '|' would end the cell.
+    {"a|b `c` \\* <x>", MarkdownCode, "a\\|b `c` \\* <x>"},
+    {"two\nlines", MarkdownCode, "two\\u{a}lines"},
+
+    // A fuzzer's dictionary is printable ASCII, bytes in lower-case hex.
+    {"a\"b\\ ~", FuzzDictionary, "a\\\"b\\\\ ~"},
+    {std::string("\x01\0\x7f", 3), FuzzDictionary, "\\x01\\x00\\x7f"},
+    {"caf\xc3\xa9 \xff", FuzzDictionary, "caf\\xc3\\xa9 \\xff"},
 };
+
+constexpr EscapeTarget all_targets[] = {Debug,       Message, Roff,           Markdown,     Json,
+                                        ShellQuoted, ZshWord, CompletionMenu, MarkdownCode, FuzzDictionary};
 
 std::string_view name_of(EscapeTarget target) {
   switch (target) {
@@ -97,6 +123,11 @@ std::string_view name_of(EscapeTarget target) {
     case Roff: return "Roff";
     case Markdown: return "Markdown";
     case Json: return "Json";
+    case ShellQuoted: return "ShellQuoted";
+    case ZshWord: return "ZshWord";
+    case CompletionMenu: return "CompletionMenu";
+    case MarkdownCode: return "MarkdownCode";
+    case FuzzDictionary: return "FuzzDictionary";
   }
   return "?";
 }
@@ -114,6 +145,24 @@ TEST(Escape, QuotedStringsAreEscapedBetweenDoubleQuotes) {
   out.clear();
   append_quoted(out, "", Json);
   EXPECT_EQ(out, "\"\"");
+}
+
+// A writer that breaks escaped text into lines of its own protects each line
+// where it starts, as the escaper does after a line break.
+TEST(Escape, AWrappedLineIsProtectedWhereItStarts) {
+  const Row lines[] = {
+      {".TH x", Roff, "\\&.TH x"},
+      {" x", Roff, "\\& x"},
+      {"\\fB.x\\fR", Roff, "\\fB.x\\fR"},
+      {"- x", Markdown, "\\- x"},
+      {"12. x", Markdown, "12\\. x"},
+      {".x", Json, ".x"},
+  };
+  for (const Row& line : lines) {
+    std::string out = "before\n";
+    append_wrapped_line(out, line.raw, line.target);
+    EXPECT_EQ(out, "before\n" + line.rendered) << name_of(line.target) << ", line: " << line.raw;
+  }
 }
 
 struct Hostile {
@@ -149,7 +198,7 @@ void expect_shown_visibly(std::string_view text, std::u32string_view allowed, co
 
 TEST(Escape, NoTargetLetsAHostileInputThrough) {
   for (const Hostile& hostile : hostile_inputs) {
-    for (const EscapeTarget target : {Debug, Message, Roff, Markdown, Json}) {
+    for (const EscapeTarget target : all_targets) {
       // roff keeps line breaks and tabs, which mean the same there.
       const std::u32string_view allowed = target == Roff ? U"\n\t" : U"";
       expect_shown_visibly(escaped(hostile.text, target), allowed,

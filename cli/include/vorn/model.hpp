@@ -103,7 +103,7 @@ struct PickSpec {
 
 }  // namespace live
 
-// The 15 subcommands of `live`, in the order `live` attaches them.
+// The subcommands of `live`, one alternative each, in the order `live` attaches them.
 using LiveCommands = std::variant<live::Start, live::Stop, live::List, live::Commune, live::PulseWait, live::ListPsyches, live::ContextSave, live::PsycheDownload, live::ClearPsyche, live::Revive, live::BootSpine, live::Signoff, live::AmendSignoff, live::Fork, live::PickSpec>;
 
 struct Setup {
@@ -264,7 +264,7 @@ struct EchoCommune {
   bool operator==(const EchoCommune&) const = default;
 };
 
-// The 28 top-level subcommands, in the order the root attaches them.
+// The top-level subcommands, one alternative each, in the order the root attaches them.
 using Commands = std::variant<Setup, Poll, Send, Ring, List, Whoami, Stop, CleanupSession, GsdSetup, Reboot, Signoff, Stash, Reply, SessionResume, PluginSessionStart, Live, NewAlarm, HookSubagentStart, HookSubagentStop, ListWorking, PsycheWrapper, SpineWrapper, TouchWrapper, HookCheck, HookIdle, HookPrompt, Doctor, EchoCommune>;
 
 // The root value of a successful parse. Its destructor and move constructor

@@ -1,8 +1,7 @@
 // The error value of a failed parse: the facts it is made of, which give its
 // kind, and the usage line of the command it renders against. The facts are
 // worded in one place (message(), tip(), styled()), so callers can test the
-// facts and show the words at any width, with or without styles. A program's
-// own failures around the parse are facts worded there too.
+// facts and show the words at any width, with or without styles.
 #pragma once
 
 #include <cstddef>
@@ -206,44 +205,8 @@ using ErrorFacts =
 // The kind of error that `facts` make.
 VORN_CMDLINE_API ErrorKind kind_of(const ErrorFacts& facts);
 
-// Failures of a program around its parse, worded like its errors.
-namespace facts {
-
-// Standard output could not be written.
-struct OutputNotWritten {
-  std::string reason;  // as the system gives it: "Broken pipe"
-  bool operator==(const OutputNotWritten&) const = default;
-};
-
-// A file could not be written.
-struct FileNotWritten {
-  std::string path;
-  bool operator==(const FileNotWritten&) const = default;
-};
-
-// A parse that named no command where the program needs one.
-struct NoCommandGiven {
-  bool operator==(const NoCommandGiven&) const = default;
-};
-
-// A setting (an environment variable) whose value is none of those it may take.
-struct UnknownSetting {
-  std::string name;                  // "PAGER_MODE"
-  std::vector<std::string> choices;  // "auto", "always", "never"
-  std::string value;
-  bool operator==(const UnknownSetting&) const = default;
-};
-
-}  // namespace facts
-
-using ProgramFacts =
-    std::variant<facts::OutputNotWritten, facts::FileNotWritten, facts::NoCommandGiven, facts::UnknownSetting>;
-
-// The program's failure in words ("cannot write to standard output: Broken
-// pipe"), the user's words escaped.
-VORN_CMDLINE_API StyledText program_message(const ProgramFacts& facts);
-
-// `message` as an error of its own on one line: "error: <message>\n".
+// `message` as an error of its own on one line: "error: <message>\n", as a
+// program shows its own failures beside those of the parse.
 VORN_CMDLINE_API StyledText error_line(const StyledText& message);
 
 class VORN_CMDLINE_API ParseError {

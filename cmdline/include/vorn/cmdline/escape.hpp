@@ -39,6 +39,27 @@ enum class EscapeTarget : std::uint8_t {
   // are not printable as \uXXXX (a surrogate pair above U+FFFF); a byte that
   // is not UTF-8 becomes U+FFFD, so that the result is always valid JSON.
   Json,
+  // The inside of single quotes in a POSIX shell, in a form to paste: a
+  // backslash means itself there, and a single quote closes the quotes, adds
+  // an escaped quote and opens them again ('\''). No shell reads a code point
+  // that is not printable back from its escape.
+  ShellQuoted,
+  // A word offered to zsh's _describe, which reads "word:description" and
+  // takes a backslash as escaping the next character: ':' and '\' take a
+  // backslash, and the backslash of an escape is doubled.
+  ZshWord,
+  // A description that a shell shows beside a word it offers, in an answer
+  // of one item a line: a line break or a tab becomes a space.
+  CompletionMenu,
+  // The inside of a Markdown code span that may stand in a table cell, which
+  // shows every character as it is but '|', which ends the cell unless
+  // backslash-escaped; the fence is the writer's (one backquote more than the
+  // longest run inside).
+  MarkdownCode,
+  // The inside of an entry of a fuzzer's dictionary, a C-like string of
+  // printable ASCII: \" \\, and every other byte as \xhh (a code point above
+  // U+007F as the bytes of its UTF-8 form).
+  FuzzDictionary,
 };
 
 // Appends `text` to `out` escaped for `target`. Any bytes are accepted.
@@ -46,6 +67,12 @@ VORN_CMDLINE_API void append_escaped(std::string& out, std::string_view text, Es
 
 // `text` escaped for `target`.
 VORN_CMDLINE_API std::string escaped(std::string_view text, EscapeTarget target);
+
+// Appends `line`, text already escaped for `target` that a writer's own
+// wrapping puts at the start of a line, with what `target` needs before a
+// line that starts so: roff \& before a dot or a space (a request or a
+// break), Markdown a backslash in what would start a block.
+VORN_CMDLINE_API void append_wrapped_line(std::string& out, std::string_view line, EscapeTarget target);
 
 // Appends `text` escaped for `target` between double quotes: the debug
 // rendering of a text, or a JSON string literal.

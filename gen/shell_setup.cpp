@@ -1,0 +1,73 @@
+#include "shell_setup.hpp"
+
+#include <cstddef>
+
+#include "markdown_text.hpp"
+#include "shells.hpp"
+
+namespace vorn::gen {
+namespace {
+
+using app::Shell;
+using app::shells;
+
+// "bash, zsh or fish".
+std::string shell_names() {
+  std::string names;
+  for (std::size_t i = 0; i < shells.size(); ++i) {
+    if (i > 0) names += i + 1 == shells.size() ? " or " : ", ";
+    names += shells[i].name;
+  }
+  return names;
+}
+
+// "source <(VORN_COMPLETE=zsh vorn) after compinit in zsh".
+std::string setup_sentence(const Shell& shell) {
+  std::string sentence(shell.setup_line);
+  if (!shell.after.empty()) sentence += " after " + std::string(shell.after);
+  return sentence + " in " + std::string(shell.name);
+}
+
+constexpr std::string_view setup_table_head = "| shell | line | in |\n";
+
+}  // namespace
+
+std::string complete_variable_meaning() {
+  std::string meaning = "Set to " + shell_names() +
+                        ", with no other word on the command line, vorn prints that shell's completion script, to "
+                        "be sourced: ";
+  for (std::size_t i = 0; i < shells.size(); ++i) {
+    if (i > 0) meaning += ", ";
+    meaning += setup_sentence(shells[i]);
+  }
+  return meaning + ". The script sets it in turn when it asks vorn to complete a command line.";
+}
+
+std::string setup_table() {
+  std::string table(setup_table_head);
+  table += "|---|---|---|\n";
+  for (const Shell& shell : shells) {
+    std::string line = markdown_code_span(shell.setup_line);
+    if (!shell.after.empty()) line += ", after " + markdown_code_span(shell.after);
+    markdown_table_row(table, {escape_markdown(shell.name), line, markdown_code_span(shell.startup_file)});
+  }
+  return table;
+}
+
+std::optional<std::string> with_setup_table(std::string_view readme) {
+  std::size_t start = 0;
+  while (start < readme.size() && !readme.substr(start).starts_with(setup_table_head)) {
+    start = readme.find('\n', start);
+    start = start == std::string_view::npos ? readme.size() : start + 1;
+  }
+  if (start == readme.size()) return std::nullopt;
+  // The table ends at the first line that is not a row.
+  std::size_t end = start;
+  while (end < readme.size() && readme[end] == '|') {
+    const std::size_t line_end = readme.find('\n', end);
+    end = line_end == std::string_view::npos ? readme.size() : line_end + 1;
+  }
+  return std::string(readme.substr(0, start)) + setup_table() + std::string(readme.substr(end));
+}
+
+}  // namespace vorn::gen
