@@ -105,14 +105,15 @@ expect '~/bin/vorn live si' '~/bin/vorn live signoff'
 # Names that must reach vorn as they are, inserted as readline quotes them.
 tmux_ send-keys -t prompt 'cd awkward' Enter
 alarm='vorn new-alarm a1 5m --message-file'
-rendered() { echo "NewAlarm { self_id: \"a1\", time_spec: \"5m\", message_file: Some(\"$1\"), message: [] }"; }
+# What vorn prints when the name reaches it as it is.
+rendered() { "$vorn_dir/vorn" new-alarm a1 5m --message-file="$1"; }
 runs "$alarm -" "$alarm ./-e" "$(rendered ./-e)"
 runs "$alarm=-" "$alarm=-e" "$(rendered -e)"
 runs "$alarm a\\ " "$alarm a\\ b" "$(rendered 'a b')"
 runs "$alarm it" "$alarm it\\'s" "$(rendered "it's")"
 runs "$alarm \\~" "$alarm \\~x" "$(rendered '~x')"
 runs "$alarm x=" "$alarm x=y" "$(rendered 'x=y')"
-runs "$alarm a\\\\" "$alarm a\\\\b" "$(rendered 'a\\b')"
+runs "$alarm a\\\\" "$alarm a\\\\b" "$(rendered 'a\b')"
 
 if ((failures > 0)); then
     echo "$failures check(s) at the prompt failed"

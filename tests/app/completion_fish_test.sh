@@ -99,16 +99,17 @@ runs() {
     fi
 }
 
-t=$'\t'
-expect 'vorn li' "list${t}List active perches" "live${t}Live agent subcommands" \
-    "list-working${t}List active working perches"
-expect 'vorn live s' "start${t}Start a live agent" "stop${t}Stop a live agent or all live agents" \
-    "signoff${t}Graceful signoff with INIT_SIGNOFF"
-expect 'vorn poll x --t' "--timeout${t}TCP accept timeout in milliseconds"
-expect 'vorn live signoff x -' "-m${t}Optional final commune message bundled with signoff" \
-    "--message${t}Optional final commune message bundled with signoff" "-h${t}Print help" "--help${t}Print help"
-expect 'vorn help li' "list${t}List active perches" "live${t}Live agent subcommands" \
-    "list-working${t}List active working perches"
+# answered WORDS...: what vorn answers fish after WORDS (the last one the word
+# being completed), one "word<TAB>description" a line: the words offered
+# are checked against the grammar in the C++ tests, and fish must show them
+# as vorn gives them.
+answered() { VORN_COMPLETE=fish "$vorn_dir/vorn" --complete-request "$@" | tail -n +5; }
+
+expect 'vorn li' "$(answered li)"
+expect 'vorn live s' "$(answered live s)"
+expect 'vorn poll x --t' "$(answered poll x --t)"
+expect 'vorn live signoff x -' "$(answered live signoff x -)"
+expect 'vorn help li' "$(answered help li)"
 expect 'vorn send '
 expect 'vorn hook'
 expect 'vorn new-alarm a1 5m --message-file=' '--message-file=a dir/' '--message-file=my file.txt' \
@@ -125,8 +126,7 @@ expect 'vorn new-alarm a1 5m --message-file "my' 'my file.txt'
 # cannot run gives nothing and says nothing.
 mkdir bin
 ln -s "$vorn_dir/vorn" bin/vorn
-expect '~/bin/vorn li' "list${t}List active perches" "live${t}Live agent subcommands" \
-    "list-working${t}List active working perches"
+expect '~/bin/vorn li' "$(answered li)"
 expect '/nowhere/vorn li'
 expect "$dir/notes.txt li"
 
@@ -134,20 +134,20 @@ expect "$dir/notes.txt li"
 mkdir awkward
 touch -- awkward/-e 'awkward/a b' "awkward/it's" 'awkward/~x' 'awkward/x=y' 'awkward/a\b'
 cd awkward || exit 1
+# What vorn prints when each name reaches it as it is.
 rendered() {
     local name
     for name; do
-        echo "NewAlarm { self_id: \"a1\", time_spec: \"5m\", message_file: Some(\"$name\"), message: [] }"
+        "$vorn_dir/vorn" new-alarm a1 5m --message-file="$name"
     done
 }
-runs 'vorn new-alarm a1 5m --message-file ' "$(rendered "$dir/awkward/-e" 'a b' "it's" '~x' 'x=y' 'a\\b')"
-runs 'vorn new-alarm a1 5m --message-file=' "$(rendered -e 'a b' "it's" '~x' 'x=y' 'a\\b')"
+runs 'vorn new-alarm a1 5m --message-file ' "$(rendered "$dir/awkward/-e" 'a b' "it's" '~x' 'x=y' 'a\b')"
+runs 'vorn new-alarm a1 5m --message-file=' "$(rendered -e 'a b' "it's" '~x' 'x=y' 'a\b')"
 cd "$dir" || exit 1
 
 # Set up in one line from vorn itself.
 setup='VORN_COMPLETE=fish vorn | source'
-expect 'vorn live s' "start${t}Start a live agent" "stop${t}Stop a live agent or all live agents" \
-    "signoff${t}Graceful signoff with INIT_SIGNOFF"
+expect 'vorn live s' "$(answered live s)"
 
 if ((failures > 0)); then
     echo "$failures fish completion check(s) failed"

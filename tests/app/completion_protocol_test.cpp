@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bash_words.hpp"
@@ -12,6 +15,8 @@
 #include "row_name.hpp"
 #include "run_program.hpp"
 #include "shells.hpp"
+#include "vorn/cmdline/summary.hpp"
+#include "vorn/grammar.hpp"
 
 namespace {
 
@@ -58,28 +63,40 @@ void PrintTo(const Exchange& row, std::ostream* out) { *out << row.name; }
 
 const std::string nothing = "none\n\n\n\n";
 
+// The command that `path` names, below the root.
+const cmdline::Command& command_at(std::initializer_list<std::string_view> path) {
+  static const cmdline::Definition definition = vorn::cli::build_command();
+  const cmdline::Command* command = &definition.root();
+  for (const std::string_view word : path) command = command->find_subcommand(word);
+  return *command;
+}
+
+// The descriptions the answers give: the summary of a command's about text,
+// or of the help text of its argument `id`.
+std::string summary_of_about(std::initializer_list<std::string_view> path) {
+  return cmdline::summary(command_at(path).about());
+}
+
+std::string summary_of_help(std::initializer_list<std::string_view> path, std::string_view id) {
+  for (const cmdline::Arg& arg : command_at(path).args()) {
+    if (arg.id() == id) return cmdline::summary(arg.help());
+  }
+  ADD_FAILURE() << "no argument " << id;
+  return {};
+}
+
 const Exchange exchanges[] = {
     {"zsh_with_descriptions", "zsh", {"vorn", "li"},
-     nothing + "list:List active perches\nlive:Live agent subcommands\nlist-working:List active working perches\n"},
+     nothing + "list:" + summary_of_about({"list"}) + "\nlive:" + summary_of_about({"live"}) + "\nlist-working:" +
+         summary_of_about({"list-working"}) + "\n"},
     {"fish_with_descriptions", "fish", {"vorn", "live", "s"},
-     nothing + "start\tStart a live agent\nstop\tStop a live agent or all live agents\n"
-               "signoff\tGraceful signoff with INIT_SIGNOFF\n"},
+     nothing + "start\t" + summary_of_about({"live", "start"}) + "\nstop\t" + summary_of_about({"live", "stop"}) +
+         "\nsignoff\t" + summary_of_about({"live", "signoff"}) + "\n"},
     {"bash_words_alone", "bash", {"vorn", "li", "vorn li"}, nothing + "list\nlive\nlist-working\n"},
     {"bash_cursor_inside_the_line", "bash", {"vorn", "--t", "vorn poll x --t"}, nothing + "--timeout\n"},
-    {"zsh_no_words_at_all", "zsh", {"vorn"},
-     nothing + "setup:Register a perch\npoll:Poll for incoming messages\n"
-               "send:Send a message to a target perch\n"
-               "ring:Send a message and wait for reply\nlist:List active perches\n"
-               "whoami:Identify which active perch belongs to this session\nstop:Stop a perch or all perches\n"
-               "cleanup-session:Clean up a session\ngsd-setup:Set up GSD workflow\nreboot:Reboot an agent\n"
-               "session-resume:Resume a session\n"
-               "plugin-session-start:Plugin SessionStart hook handler\n"
-               "live:Live agent subcommands\n"
-               "new-alarm:Schedule a one-shot timed reminder\n"
-               "list-working:List active working perches\ndoctor:Run diagnostic checks on vorn/rlx health\n"
-               "help:Print this message or the help of the given subcommand(s)\n"},
     {"free_text_offers_nothing", "zsh", {"vorn", "send", ""}, nothing},
-    {"switch_without_help_text", "fish", {"vorn", "poll", "x", "--se"}, nothing + "--setup\n--session-id\tUse this session ID instead of generating one\n"},
+    {"switch_without_help_text", "fish", {"vorn", "poll", "x", "--se"},
+     nothing + "--setup\n--session-id\t" + summary_of_help({"poll"}, "session_id") + "\n"},
     // A path: what comes before the file name, the name begun, and for bash
     // the part of the word it keeps (its word starts after the '=').
     {"zsh_path_after_equals", "zsh", {"vorn", "new-alarm", "a1", "5m", "--message-file=no"},
@@ -106,6 +123,19 @@ TEST_P(CompletionAnswer, HasTheShellsForm) {
 INSTANTIATE_TEST_SUITE_P(Shells, CompletionAnswer, testing::ValuesIn(exchanges),
                          vorn::test::row_name);
 
+// No word at all after argument zero is completed as an empty word: every
+// top-level command.
+TEST(CompletionAnswer, NoWordsAtAllAreAnEmptyWord) {
+  const std::vector<std::string> no_words{"vorn"};
+  const std::vector<std::string> empty_word{"vorn", ""};
+  const auto answer = vorn::app::completion_answer("zsh", no_words);
+  const auto answer_to_empty_word = vorn::app::completion_answer("zsh", empty_word);
+  ASSERT_TRUE(answer.has_value()) << answer.error();
+  ASSERT_TRUE(answer_to_empty_word.has_value()) << answer_to_empty_word.error();
+  EXPECT_EQ(*answer, *answer_to_empty_word);
+  EXPECT_TRUE(answer->starts_with(nothing + "setup:" + summary_of_about({"setup"}) + "\n")) << *answer;
+}
+
 // vorn answers on standard output, plain and unwrapped whatever the
 // presentation variables say, and exits 0.
 TEST(CompletionRequest, AnsweredByVornPlain) {
@@ -115,9 +145,9 @@ TEST(CompletionRequest, AnsweredByVornPlain) {
   ASSERT_TRUE(outcome.has_value());
   EXPECT_EQ(outcome->status, 0);
   EXPECT_EQ(outcome->err, "");
-  EXPECT_EQ(outcome->out, nothing + "-m\tOptional final commune message bundled with signoff\n"
-                                    "--message\tOptional final commune message bundled with signoff\n"
-                                    "-h\tPrint help\n--help\tPrint help\n");
+  const std::string message = summary_of_help({"live", "signoff"}, "message");
+  EXPECT_EQ(outcome->out, nothing + "-m\t" + message + "\n--message\t" + message + "\n" +
+                              "-h\tPrint help\n--help\tPrint help\n");
 }
 
 TEST(CompletionRequest, UnknownShellIsAnError) {

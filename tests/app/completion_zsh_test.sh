@@ -58,7 +58,7 @@ compadd() {
 SETUP
 
 exec zsh -f -c '
-  work=$1
+  work=$1 vorn=$2/vorn
   zmodload zsh/zpty || { echo "FAILED: no zsh/zpty module"; exit 1 }
   failures=0 n=0
 
@@ -127,7 +127,11 @@ exec zsh -f -c '
       (( failures++ ))
     fi
   }
-  rendered() { print -r -- "NewAlarm { self_id: \"a1\", time_spec: \"5m\", message_file: Some(\"$1\"), message: [] }" }
+  # described WORD WORDS...: the description vorn gives zsh for WORD, offered
+  # after WORDS (the last one the word being completed).
+  described() { VORN_COMPLETE=zsh "$vorn" --complete-request "${@[2,-1]}" | sed -n "s/^$1://p" }
+  # What vorn prints when the name reaches it as it is.
+  rendered() { "$vorn" new-alarm a1 5m --message-file="$1" }
 
   for setup in fpath source; do
   : >$work/stderr
@@ -136,10 +140,10 @@ exec zsh -f -c '
   zpty -w vorn "source ${(q)work}/setup.zsh; source ${(q)work}/setup-$setup.zsh"
   print -r -- "set up from $setup"
 
-  expect "vorn li" "list|live|list-working" "List active perches"
-  expect "vorn live s" "start|stop|signoff" "Graceful signoff with INIT_SIGNOFF"
-  expect "vorn poll x --t" "--timeout" "TCP accept timeout"
-  expect "vorn live signoff x -" "-m|--message|-h|--help" "Optional final commune message"
+  expect "vorn li" "list|live|list-working" "$(described list li)"
+  expect "vorn live s" "start|stop|signoff" "$(described signoff live s)"
+  expect "vorn poll x --t" "--timeout" "$(described --timeout poll x --t)"
+  expect "vorn live signoff x -" "-m|--message|-h|--help" "$(described --message live signoff x -)"
   expect "vorn help li" "list|live|list-working"
   expect "vorn send " ""
   expect "vorn hook" ""
@@ -160,7 +164,7 @@ exec zsh -f -c '
   runs "$alarm it" "$(rendered "it'\''s")"
   runs "$alarm \\~" "$(rendered "./~x")"
   runs "$alarm x" "$(rendered "x=y")"
-  runs "$alarm a\\\\" "$(rendered "a\\\\b")"
+  runs "$alarm a\\\\" "$(rendered "a\\b")"
   await_prompt && zpty -w vorn "cd ../files"
 
   zpty -d vorn
@@ -174,4 +178,4 @@ exec zsh -f -c '
     exit 1
   fi
   print -r -- "zsh completion offers what vorn answers, with descriptions"
-' zsh-test "$work"
+' zsh-test "$work" "$vorn_dir"

@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "child_environment.hpp"
+#include "conformance_vectors.hpp"
 #include "row_name.hpp"
 #include "run_program.hpp"
 #include "strict_utf8.hpp"
 #include "terminal.hpp"
+#include "vorn/cli.hpp"
 #include "vorn/cmdline/help.hpp"
 #include "vorn/grammar.hpp"
 
@@ -29,7 +31,9 @@ extern char** environ;
 
 namespace {
 
+using vorn::cli::Send;
 using vorn::test::command_line_can_carry;
+using vorn::test::conformance_row;
 using vorn::test::is_strict_utf8;
 using vorn::test::Outcome;
 using vorn::test::run_program;
@@ -67,6 +71,15 @@ std::string help_of(const std::vector<std::string_view>& path, std::size_t width
   return cmdline::plain_text(cmdline::layout_help(cmdline::help_page(*command, shown), width));
 }
 
+// What vorn prints for a command line that parses to `command`.
+std::string printed(const vorn::cli::Commands& command) { return vorn::cli::debug_string(command) + "\n"; }
+
+// A command line of the conformance vectors, which vorn runs and prints the
+// rendering of.
+Case success(std::string name, const vorn::test::ConformanceRow& row) {
+  return {std::move(name), vorn::test::words_of(row), 0, Stream::Out, std::string(row.outcome) + "\n"};
+}
+
 const std::string more_info = "For more information, try '--help'.\n";
 const std::string send_usage = "Usage: vorn send [OPTIONS] <TARGET> [FROM]\n\n";
 const std::string sned_error =
@@ -81,20 +94,17 @@ const std::string sned_error_coloured =
 
 std::vector<Case> cases() {
   return {
-      {"success", {"vorn", "send", "a"}, 0, Stream::Out,
-       "Send { target: \"a\", from: None, reply_to: None, deferred: false }\n"},
-      {"success_through_alias", {"vorn", "deliver", "a", "b"}, 0, Stream::Out,
-       "Send { target: \"a\", from: Some(\"b\"), reply_to: None, deferred: false }\n"},
-      {"success_live", {"vorn", "live", "start", "a1", "--period", "30"}, 0, Stream::Out,
-       "Live { command: Start { id: \"a1\", period: Some(30) } }\n"},
+      success("success", conformance_row("parse_send_without_from")),
+      success("success_through_alias", conformance_row("parse_deliver_alias")),
+      success("success_live", conformance_row("parse_live_start_period")),
       // Arrives as UTF-8 and leaves as UTF-8 bytes, on Windows too, where a
       // program's plain argv is in the ANSI code page.
       {"non_ascii_arguments", {"vorn", "send", "h\u00e9llo", "\u65e5\u672c\U0001F600"}, 0, Stream::Out,
-       "Send { target: \"h\u00e9llo\", from: Some(\"\u65e5\u672c\U0001F600\"), reply_to: None, deferred: false }\n"},
+       printed(Send{.target = "h\u00e9llo", .from = "\u65e5\u672c\U0001F600", .reply_to = {}})},
       // Spaces, quotes, backslashes and an empty word arrive as they were
       // given, on Windows through one command line that must be quoted.
       {"words_that_need_quoting", {"vorn", "send", "a b\\", R"(say "hi" \\")", "--reply-to", ""}, 0, Stream::Out,
-       R"(Send { target: "a b\\", from: Some("say \"hi\" \\\\\""), reply_to: Some(""), deferred: false })" "\n"},
+       printed(Send{.target = "a b\\", .from = R"(say "hi" \\")", .reply_to = ""})},
       {"help_switch", {"vorn", "--help"}, 0, Stream::Out, help_of({})},
       {"help_command", {"vorn", "help", "live"}, 0, Stream::Out, help_of({"live"})},
       {"help_of_subcommand", {"vorn", "send", "-h"}, 0, Stream::Out, help_of({"send"})},

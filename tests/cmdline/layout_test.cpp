@@ -16,17 +16,14 @@ std::string leaf_help_at(std::size_t width) {
 
 // A section whose names leave 30 columns or more keeps its descriptions
 // beside them; one that leaves fewer puts each description below its name.
+// At 50 columns only the options' names leave fewer: all above them stays as
+// the unwrapped page has it (help_test.cpp compares that page whole).
 TEST(Layout, DescriptionsGoBelowNamesWhenTheColumnIsTooNarrow) {
+  const std::string unwrapped = leaf_help_at(0);
+  const std::size_t options = unwrapped.find("\nOptions:\n");
+  ASSERT_NE(options, std::string::npos) << unwrapped;
   EXPECT_EQ(leaf_help_at(50),
-            "Every kind of argument\n"
-            "\n"
-            "Usage: prog leaf [OPTIONS] <ID> [MODE] [WORDS]...\n"
-            "\n"
-            "Arguments:\n"
-            "  <ID>        The identifier\n"
-            "  [MODE]      [default: listen]\n"
-            "  [WORDS]...\n"
-            "\n"
+            unwrapped.substr(0, options + 1) +
             "Options:\n"
             "      --timeout <TIMEOUT>\n"
             "          How long to wait [default: 500]\n"

@@ -8,6 +8,7 @@
 
 #include "examples.hpp"
 #include "parse_outcome.hpp"
+#include "vorn/cli.hpp"
 
 namespace {
 
@@ -22,16 +23,20 @@ std::vector<std::string> words_of(std::string_view command_line) {
 }
 
 // What each example must parse to, in the test's own words: the meaning on
-// the page is prose, so the rendering of the parse is written here.
+// the page is prose, so the command it means is written here.
 const std::map<std::string, std::string, std::less<>>& expected_outcomes() {
+  using namespace vorn::cli;
   static const std::map<std::string, std::string, std::less<>> outcomes{
-      {"vorn setup alice", R"(Setup { id: "alice", mode: "listen" })"},
+      {"vorn setup alice", debug_string(Setup{.id = "alice", .mode = "listen"})},
       {"vorn poll alice --timeout 2000 --once",
-       R"(Poll { id: "alice", mode: "listen", setup: false, live: false, psyche: false, timeout: 2000, session_id: None, pulse_interval: None, once: true })"},
-      {"vorn send bob alice --deferred", R"(Send { target: "bob", from: Some("alice"), reply_to: None, deferred: true })"},
+       debug_string(Poll{.id = "alice", .mode = "listen", .timeout = 2000, .session_id = {}, .pulse_interval = {},
+                         .once = true})},
+      {"vorn send bob alice --deferred",
+       debug_string(Send{.target = "bob", .from = "alice", .reply_to = {}, .deferred = true})},
       {"vorn new-alarm alice 10m Stand up and stretch",
-       R"(NewAlarm { self_id: "alice", time_spec: "10m", message_file: None, message: ["Stand", "up", "and", "stretch"] })"},
-      {"vorn live start alice --period 300", R"(Live { command: Start { id: "alice", period: Some(300) } })"},
+       debug_string(NewAlarm{.self_id = "alice", .time_spec = "10m", .message_file = {},
+                             .message = {"Stand", "up", "and", "stretch"}})},
+      {"vorn live start alice --period 300", debug_string(Live{live::Start{.id = "alice", .period = 300}})},
       {"vorn help live", outcome_of({"vorn", "live", "--help"})},
   };
   return outcomes;

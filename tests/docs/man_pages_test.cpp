@@ -18,6 +18,7 @@
 #include "roff_text.hpp"
 #include "run_program.hpp"
 #include "vorn/cmdline/help.hpp"
+#include "vorn/cmdline/summary.hpp"
 #include "vorn/cmdline/unicode.hpp"
 #include "vorn/grammar.hpp"
 
@@ -283,8 +284,9 @@ TEST_F(ManPages, DescriptionDoesNotRepeatTheName) {
     EXPECT_EQ(description.find("\n" + summary), std::string::npos) << page.file << " repeats " << summary;
   }
   const auto new_alarm = sections_of(rendered(man_dir / "vorn-new-alarm.1"));
-  EXPECT_EQ(new_alarm.at("NAME"), "vorn-new-alarm - Schedule a one-shot timed reminder\n");
-  EXPECT_NE(new_alarm.at("DESCRIPTION").find(root.find_subcommand("new-alarm")->about()), std::string::npos);
+  const std::string_view about = root.find_subcommand("new-alarm")->about();
+  EXPECT_EQ(new_alarm.at("NAME"), "vorn-new-alarm - " + cmdline::summary(about) + "\n");
+  EXPECT_NE(new_alarm.at("DESCRIPTION").find(about), std::string::npos);
 }
 
 // COMMANDS lists what help lists under "Commands", in its order, the

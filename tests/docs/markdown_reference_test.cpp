@@ -7,6 +7,7 @@
 #include <string>
 
 #include "markdown_reference.hpp"
+#include "vorn/cmdline/summary.hpp"
 #include "vorn/grammar.hpp"
 
 namespace {
@@ -27,8 +28,8 @@ class MarkdownReference : public testing::Test {
 
 TEST_F(MarkdownReference, IndexesBySummaryAndDescribesInFull) {
   const std::string index = section(reference, "vorn");
-  EXPECT_NE(index.find("| [`new-alarm`](#vorn-new-alarm) | Schedule a one-shot timed reminder |\n"),
-            std::string::npos)
+  const std::string new_alarm_summary = cmdline::summary(definition.root().find_subcommand("new-alarm")->about());
+  EXPECT_NE(index.find("| [`new-alarm`](#vorn-new-alarm) | " + new_alarm_summary + " |\n"), std::string::npos)
       << index;
   // The whole about text, escaped ("under \\$VORN").
   EXPECT_NE(section(reference, "vorn new-alarm").find("under \\$VORN because the Self listener owns firing. See Phase 18.7)"),
@@ -37,14 +38,17 @@ TEST_F(MarkdownReference, IndexesBySummaryAndDescribesInFull) {
 
 TEST_F(MarkdownReference, GivesEachDefaultOnceAndNoTypeForAFlag) {
   const std::string poll = section(reference, "vorn poll");
+  std::string timeout_help;
+  for (const cmdline::Arg& arg : definition.root().find_subcommand("poll")->args()) {
+    if (arg.id() == "timeout") timeout_help = arg.help();
+  }
   struct Row {
-    const char* row;
+    std::string row;
     const char* why;
   };
   const Row rows[] = {
       {"| `[MODE]` | string | default: listen |  |\n", "a default the help does not give"},
-      {"| `--timeout <TIMEOUT>` | unsigned 64-bit integer | optional | TCP accept timeout in milliseconds "
-       "(default: 500) |\n",
+      {"| `--timeout <TIMEOUT>` | unsigned 64-bit integer | optional | " + timeout_help + " |\n",
        "a default the help gives already"},
       {"| `--setup` |  |  |  |\n", "a flag: no type, no presence"},
   };

@@ -23,9 +23,13 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
-cmdline::Completion complete(const std::vector<std::string>& words, std::string_view current) {
+const cmdline::Command& completed_root() {
   static const cmdline::Definition definition = vorn::cli::build_command();
-  return cmdline::complete(definition.root(), words, current);
+  return definition.root();
+}
+
+cmdline::Completion complete(const std::vector<std::string>& words, std::string_view current) {
+  return cmdline::complete(completed_root(), words, current);
 }
 
 class CompletionTable : public testing::TestWithParam<Row> {};
@@ -62,7 +66,6 @@ const Row hidden_names[] = {
     {"hidden_deprecated", {}, "sig", ""},
     {"hidden_alias_deliver", {}, "del", ""},
     {"hidden_alias_ask", {}, "as", ""},
-    {"after_hidden_alias", {"deliver", "x"}, "--", "--reply-to --deferred --help"},
     {"after_hidden_alias_free_text", {"ask"}, "", ""},
     {"after_hidden_subcommand", {"hook-check"}, "", "-h --help"},
     {"after_hidden_deprecated", {"signoff", "x"}, "-", "-h --help"},
@@ -74,7 +77,7 @@ const Row switches[] = {
     {"short_form_by_itself", {"live", "signoff", "x"}, "-m", "-m"},
     {"long_prefix", {"poll", "x"}, "--t", "--timeout"},
     {"before_the_positionals", {"poll"}, "-", poll_switches},
-    {"nothing_left_but_switches", {"send", "x", "y"}, "", "--reply-to --deferred -h --help"},
+    {"nothing_left_but_switches", {"live", "signoff", "x", "y"}, "", "-m --message -h --help"},
     {"flag_given", {"poll", "x", "--setup"}, "--", "--live --psyche --timeout --session-id --pulse-interval --once --help"},
     {"flag_given_before_positional", {"poll", "--once", "x"}, "--o", ""},
     {"option_given_with_equals", {"poll", "x", "--timeout=5"}, "--t", ""},
@@ -128,6 +131,13 @@ const Row refused[] = {
     {"flag_given_twice", {"list", "--online", "--online"}, "", ""},
 };
 
+// A hidden alias typed in full leads on to its command's own arguments.
+TEST(CompletionAfterHiddenAlias, OffersWhatItsCommandOffers) {
+  const std::string after_send = offered(complete({"send", "x"}, "--"));
+  EXPECT_NE(after_send, "--help") << "send has switches of its own";
+  EXPECT_EQ(offered(complete({"deliver", "x"}, "--")), after_send);
+}
+
 INSTANTIATE_TEST_SUITE_P(Subcommands, CompletionTable, testing::ValuesIn(subcommands), vorn::test::row_name);
 INSTANTIATE_TEST_SUITE_P(HiddenNames, CompletionTable, testing::ValuesIn(hidden_names), vorn::test::row_name);
 INSTANTIATE_TEST_SUITE_P(Switches, CompletionTable, testing::ValuesIn(switches), vorn::test::row_name);
@@ -136,18 +146,21 @@ INSTANTIATE_TEST_SUITE_P(HelpCommand, CompletionTable, testing::ValuesIn(help_co
 INSTANTIATE_TEST_SUITE_P(Refused, CompletionTable, testing::ValuesIn(refused), vorn::test::row_name);
 
 TEST(CompletionDescriptions, AreTheAboutAndHelpTexts) {
+  const auto about = [](std::string_view name) { return completed_root().find_subcommand(name)->about(); };
   const std::vector<cmdline::Candidate> top = complete({}, "li").candidates;
-  const std::vector<cmdline::Candidate> expected_top{{"list", "List active perches"},
-                                                     {"live", "Live agent subcommands"},
-                                                     {"list-working", "List active working perches"}};
+  const std::vector<cmdline::Candidate> expected_top{
+      {"list", about("list")}, {"live", about("live")}, {"list-working", about("list-working")}};
   EXPECT_EQ(top, expected_top);
 
+  const cmdline::Command& signoff_command = *completed_root().find_subcommand("live")->find_subcommand("signoff");
+  std::string_view message_help;
+  for (const cmdline::Arg& arg : signoff_command.args()) {
+    if (arg.id() == "message") message_help = arg.help();
+  }
+  ASSERT_FALSE(message_help.empty());
   const std::vector<cmdline::Candidate> signoff = complete({"live", "signoff", "x"}, "-").candidates;
   const std::vector<cmdline::Candidate> expected_signoff{
-      {"-m", "Optional final commune message bundled with signoff"},
-      {"--message", "Optional final commune message bundled with signoff"},
-      {"-h", "Print help"},
-      {"--help", "Print help"}};
+      {"-m", message_help}, {"--message", message_help}, {"-h", "Print help"}, {"--help", "Print help"}};
   EXPECT_EQ(signoff, expected_signoff);
 
   // A switch without help text has an empty description; `help` has its own.

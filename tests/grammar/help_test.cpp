@@ -1,13 +1,18 @@
-// Help and version requests: golden help texts compared whole, and the
-// requests that must show the same text.
+// Help and version requests: golden help pages compared whole with their
+// files, and the requests that must show the same text.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "help_pages.hpp"
 #include "outcome.hpp"
 #include "row_name.hpp"
 
@@ -26,108 +31,36 @@ vorn::cli::ParseError error_of(const std::vector<std::string>& words) {
   return cli.error();
 }
 
-struct Golden {
-  const char* name;
-  std::vector<std::string> words;
-  const char* text;
-};
-
-void PrintTo(const Golden& golden, std::ostream* out) { *out << golden.name; }
-
-class GoldenHelp : public testing::TestWithParam<Golden> {};
-
-TEST_P(GoldenHelp, IsShownWhole) {
-  const vorn::cli::ParseError error = error_of(GetParam().words);
-  EXPECT_EQ(error.kind(), ErrorKind::HelpRequested);
-  EXPECT_EQ(error.message(), GetParam().text);
+// The text of a golden help page's file, or "" when there is none.
+std::string golden_text(const grammar_test::HelpPage& page) {
+  std::ifstream in(std::filesystem::path(HELP_PAGES_DIR) / grammar_test::help_page_file(page), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const Golden goldens[] = {
-    {"root", {"--help"}, R"(Carrier vorn messaging for Claude Code
+class GoldenHelp : public testing::TestWithParam<grammar_test::HelpPage> {};
 
-Usage: vorn <COMMAND>
+TEST_P(GoldenHelp, IsShownWhole) {
+  const auto shown = grammar_test::shown_help(GetParam());
+  ASSERT_TRUE(shown.has_value()) << shown.error();
+  EXPECT_EQ(*shown, golden_text(GetParam()))
+      << HELP_PAGES_DIR "/" << grammar_test::help_page_file(GetParam())
+      << " is not what the help shows. Where the change is meant, rewrite the pages with\n"
+         "  cmake --build " VORN_BUILD_DIR " --target vorn_update_generated\n"
+         "and check their diff.";
+}
 
-Commands:
-  setup                 Register a perch (listener inbox)
-  poll                  Poll for incoming messages
-  send                  Send a message to a target perch (fire-and-forget)
-  ring                  Send a message and wait for reply (alias: ask)
-  list                  List active perches
-  whoami                Identify which active perch belongs to this session
-  stop                  Stop a perch or all perches
-  cleanup-session       Clean up a session
-  gsd-setup             Set up GSD workflow
-  reboot                Reboot an agent
-  session-resume        Resume a session
-  plugin-session-start  Plugin SessionStart hook handler (env var injection + session-resume)
-  live                  Live agent subcommands
-  new-alarm             Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse subcommand; relocated under $VORN because the Self listener owns firing. See Phase 18.7)
-  list-working          List active working perches
-  doctor                Run diagnostic checks on vorn/rlx health
-  help                  Print this message or the help of the given subcommand(s)
+INSTANTIATE_TEST_SUITE_P(Goldens, GoldenHelp, testing::ValuesIn(grammar_test::help_pages()), vorn::test::row_name);
 
-Options:
-  -h, --help     Print help
-  -V, --version  Print version
-)"},
-    {"live", {"live", "--help"}, R"(Live agent subcommands
-
-Usage: vorn live <COMMAND>
-
-Commands:
-  start            Start a live agent
-  stop             Stop a live agent or all live agents
-  list             List live agents
-  commune          Send a communal update (reads message body from stdin)
-  pulse-wait       Wait for a pulse
-  list-psyches     List psyche processes
-  context-save     Save context for a live agent
-  psyche-download  Download psyche state
-  clear-psyche     Clear psyche state
-  revive           Revive a live agent
-  boot-spine       Start the Spine supervisor
-  signoff          Graceful signoff with INIT_SIGNOFF
-  amend-signoff    Amend Psyche context after signoff with additional notes
-  fork             Fork an existing live agent's psyche state to a new ID and start it. Copies {src}.md and {src}-memformat.xml from psyche_dir, then runs `live start <new_id>`. Both ids are validated against id_validate regex
-  pick-spec        Build an AskUserQuestion-ready JSON spec for /rlx:live no-arg picker. Without --resolve, emits an `auto`/`pick`/`prompt-new` spec based on project-local repo history. With --resolve <name>, emits a `resolve` spec describing cross-repo collision state for that name
-  help             Print this message or the help of the given subcommand(s)
-
-Options:
-  -h, --help  Print help
-)"},
-    {"poll", {"poll", "--help"}, R"(Poll for incoming messages
-
-Usage: vorn poll [OPTIONS] <ID> [MODE]
-
-Arguments:
-  <ID>
-  [MODE]  [default: listen]
-
-Options:
-      --setup
-      --live
-      --psyche
-      --timeout <TIMEOUT>                TCP accept timeout in milliseconds (default: 500) [default: 500]
-      --session-id <SESSION_ID>          Use this session ID instead of generating one (accepts Claude Code UUID)
-      --pulse-interval <PULSE_INTERVAL>  Pulse interval in seconds. Emit PULSE_TRIGGER and exit after this many seconds with no message
-      --once                             Exit after delivering one event (legacy one-shot mode for Bash fallback callers). Default behavior is stream mode (long-running, one <EVENT> line per delivery)
-  -h, --help                             Print help
-)"},
-    {"live_fork", {"live", "fork", "--help"}, R"(Fork an existing live agent's psyche state to a new ID and start it. Copies {src}.md and {src}-memformat.xml from psyche_dir, then runs `live start <new_id>`. Both ids are validated against id_validate regex
-
-Usage: vorn live fork [OPTIONS] <SRC> <NEW_ID>
-
-Arguments:
-  <SRC>     Source agent ID — must have an existing context file in psyches/tracked/
-  <NEW_ID>  New agent ID — must not already have an vornery perch
-
-Options:
-      --period <PERIOD>
-  -h, --help             Print help
-)"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Goldens, GoldenHelp, testing::ValuesIn(goldens), vorn::test::row_name);
+// No page is left in the folder that no request shows any more.
+TEST(GoldenHelpFiles, AreThePagesAndNoOthers) {
+  std::set<std::string> expected;
+  for (const grammar_test::HelpPage& page : grammar_test::help_pages()) expected.insert(grammar_test::help_page_file(page));
+  std::set<std::string> present;
+  for (const auto& entry : std::filesystem::directory_iterator(HELP_PAGES_DIR)) {
+    present.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(present, expected);
+}
 
 // Every way of asking for a command's help shows the same text; so does a
 // command that shows its help when given nothing.
@@ -201,41 +134,6 @@ TEST(HelpAtWidth, FitsWithoutChangingAWord) {
       }
     }
   }
-}
-
-TEST(HelpAtWidth, RootAt80) {
-  EXPECT_EQ(error_of({"--help"}).render(80), R"(Carrier vorn messaging for Claude Code
-
-Usage: vorn <COMMAND>
-
-Commands:
-  setup                 Register a perch (listener inbox)
-  poll                  Poll for incoming messages
-  send                  Send a message to a target perch (fire-and-forget)
-  ring                  Send a message and wait for reply (alias: ask)
-  list                  List active perches
-  whoami                Identify which active perch belongs to this session
-  stop                  Stop a perch or all perches
-  cleanup-session       Clean up a session
-  gsd-setup             Set up GSD workflow
-  reboot                Reboot an agent
-  session-resume        Resume a session
-  plugin-session-start  Plugin SessionStart hook handler (env var injection +
-                        session-resume)
-  live                  Live agent subcommands
-  new-alarm             Schedule a one-shot timed reminder (formerly the
-                        live-scoped timed-pulse subcommand; relocated under
-                        $VORN because the Self listener owns firing. See Phase
-                        18.7)
-  list-working          List active working perches
-  doctor                Run diagnostic checks on vorn/rlx health
-  help                  Print this message or the help of the given
-                        subcommand(s)
-
-Options:
-  -h, --help     Print help
-  -V, --version  Print version
-)");
 }
 
 // The lines of the root help's command list, each reduced to its first word.

@@ -65,10 +65,10 @@ TEST(ConvertCli, UnknownNameGivesNoCommandButCommandsRefuseIt) {
 }
 
 TEST(ConvertCli, KnownSubcommandIsConvertedAndItsErrorsPassThrough) {
-  Matches send = with_subcommand("send", level({{"target", "t"s}, {"deferred", true}}));
-  const auto cli = from_matches<Cli>(send);
+  Matches reboot = with_subcommand("reboot", level({{"id", "a1"s}}));
+  const auto cli = from_matches<Cli>(reboot);
   ASSERT_TRUE(cli.has_value()) << cli.error().message();
-  EXPECT_EQ(cli->command, Commands(Send{"t", std::nullopt, std::nullopt, true}));
+  EXPECT_EQ(cli->command, Commands(Reboot{"a1"}));
 
   Matches broken = with_subcommand("setup", level({{"mode", "listen"s}}));
   const auto error = from_matches<Cli>(broken);

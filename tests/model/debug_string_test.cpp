@@ -1,5 +1,6 @@
-// The single-line debug rendering: whole renderings of model values, and the
-// escaping of string contents there and in error messages.
+// The single-line debug rendering: whole renderings of model values, the form
+// of each kind of value, and the escaping of string contents there and in
+// error messages.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -7,21 +8,27 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "conformance_vectors.hpp"
 #include "not_utf8_path.hpp"
 #include "parse_outcome.hpp"
+#include "row_name.hpp"
 #include "vorn/model.hpp"
 
 namespace vorn::cli {
 namespace {
 
+// A value and its whole rendering.
 struct RenderingCase {
-  std::string label;
+  std::string name;
   Commands value;
   std::string rendered;
 };
 
-void PrintTo(const RenderingCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const RenderingCase& c, std::ostream* out) { *out << c.name; }
 
 class Rendering : public ::testing::TestWithParam<RenderingCase> {};
 
@@ -29,51 +36,112 @@ TEST_P(Rendering, MatchesSingleLineForm) {
   EXPECT_EQ(debug_string(GetParam().value), GetParam().rendered);
 }
 
+// A value that a conformance vector's command line parses to, whose
+// rendering is the vector's outcome.
+RenderingCase of_vector(const test::ConformanceRow& row, Commands value) {
+  return {std::string(row.name), std::move(value), std::string(row.outcome)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vectors, Rendering,
+    ::testing::Values(
+        of_vector(test::conformance_row("parse_send"), Send{.target = "target", .from = "from", .reply_to = {}}),
+        of_vector(test::conformance_row("parse_poll_minimal"),
+                  Poll{.id = "myid", .mode = "listen", .timeout = 500, .session_id = {}, .pulse_interval = {}}),
+        of_vector(test::conformance_row("parse_stop_all"), Stop{.id = {}, .all = true}),
+        of_vector(test::conformance_row("parse_live_list_psyches"), Live{live::ListPsyches{}}),
+        of_vector(test::conformance_row("parse_live_start_period"), Live{live::Start{.id = "waffle", .period = 600}}),
+        of_vector(test::conformance_row("parse_live_amend_signoff"),
+                  Live{live::AmendSignoff{.self_id = "quill", .message = {"extra", "work", "done"}}})),
+    vorn::test::row_name);
+
+// The whole renderings of the commands that no conformance vector gives (nor
+// the escapes below: BootSpine), stated here once: each command's name, then
+// its fields by name in their order.
+INSTANTIATE_TEST_SUITE_P(
+    Unvectored, Rendering,
+    ::testing::Values(
+        RenderingCase{"whoami", Whoami{}, "Whoami"},
+        RenderingCase{"signoff", Signoff{"me", "yes"}, R"(Signoff { id: "me", has_psyche: Some("yes") })"},
+        RenderingCase{"plugin_session_start", PluginSessionStart{}, "PluginSessionStart"},
+        RenderingCase{"new_alarm", NewAlarm{"a1", "5m", std::nullopt, {"wake", "up"}},
+                      R"(NewAlarm { self_id: "a1", time_spec: "5m", message_file: None, message: ["wake", "up"] })"},
+        RenderingCase{"hook_subagent_start", HookSubagentStart{}, "HookSubagentStart"},
+        RenderingCase{"hook_subagent_stop", HookSubagentStop{}, "HookSubagentStop"},
+        RenderingCase{"list_working", ListWorking{"a1"}, R"(ListWorking { self_id: Some("a1") })"},
+        RenderingCase{"psyche_wrapper", PsycheWrapper{"a1", 60, 2, "main"},
+                      R"(PsycheWrapper { self_id: "a1", period: 60, gen: 2, session_name: "main" })"},
+        RenderingCase{"spine_wrapper", SpineWrapper{"s1", "t1"}, R"(SpineWrapper { spine_id: "s1", touch_id: "t1" })"},
+        RenderingCase{"touch_wrapper", TouchWrapper{"s1", "t1"}, R"(TouchWrapper { spine_id: "s1", touch_id: "t1" })"},
+        RenderingCase{"hook_check", HookCheck{}, "HookCheck"},
+        RenderingCase{"hook_idle", HookIdle{}, "HookIdle"},
+        RenderingCase{"hook_prompt", HookPrompt{}, "HookPrompt"},
+        RenderingCase{"echo_commune", EchoCommune{"u1", "a1", "p1"},
+                      R"(EchoCommune { session_uuid: "u1", self_id: "a1", psyche_id: "p1" })"},
+        RenderingCase{"live_signoff", Live{live::Signoff{"me", "yes", "bye"}},
+                      R"(Live { command: Signoff { id: "me", has_psyche: Some("yes"), message: Some("bye") } })"},
+        RenderingCase{"live_fork", Live{live::Fork{"a", "b", 5}},
+                      R"(Live { command: Fork { src: "a", new_id: "b", period: Some(5) } })"},
+        RenderingCase{"live_pick_spec", Live{live::PickSpec{"name"}},
+                      R"(Live { command: PickSpec { resolve: Some("name") } })"}),
+    vorn::test::row_name);
+
 constexpr auto u64_max = std::numeric_limits<std::uint64_t>::max();
 constexpr auto u32_max = std::numeric_limits<std::uint32_t>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Model, Rendering,
-    ::testing::Values(
-        RenderingCase{"send", Send{"target", "from", std::nullopt, false},
-                      R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: false })"},
-        RenderingCase{"poll",
-                      Poll{"a1", "listen", false, true, false, 500, std::nullopt, 30, false},
-                      R"(Poll { id: "a1", mode: "listen", setup: false, live: true, psyche: false, )"
-                      R"(timeout: 500, session_id: None, pulse_interval: Some(30), once: false })"},
-        RenderingCase{"new_alarm", NewAlarm{"a1", "5m", std::nullopt, {"wake", "up"}},
-                      R"(NewAlarm { self_id: "a1", time_spec: "5m", message_file: None, message: ["wake", "up"] })"},
-        RenderingCase{"psyche_wrapper", PsycheWrapper{"a1", 60, 2, "main"},
-                      R"(PsycheWrapper { self_id: "a1", period: 60, gen: 2, session_name: "main" })"},
-        RenderingCase{"live_context_save", Live{live::ContextSave{"a1", {}}},
-                      R"(Live { command: ContextSave { self_id: "a1", summary: [] } })"},
-        RenderingCase{"unit_variant", Whoami{}, "Whoami"},
-        RenderingCase{"live_unit_variant", Live{live::ListPsyches{}}, "Live { command: ListPsyches }"},
-        RenderingCase{"live_stop", Live{live::Stop{std::nullopt, true}},
-                      "Live { command: Stop { id: None, all: true } }"},
-        RenderingCase{"one_element_list", Live{live::AmendSignoff{"q", {"x"}}},
-                      R"(Live { command: AmendSignoff { self_id: "q", message: ["x"] } })"},
-        RenderingCase{"optional_absent", Reboot{std::nullopt}, "Reboot { id: None }"},
-        RenderingCase{"optional_empty_text", Reboot{""}, R"(Reboot { id: Some("") })"},
-        RenderingCase{"integer_limits", PsycheWrapper{"a", u64_max, u32_max, ""},
-                      R"(PsycheWrapper { self_id: "a", period: 18446744073709551615, gen: 4294967295, session_name: "" })"},
-        RenderingCase{"integer_zero", Poll{"a", "m", true, false, true, 0, "s", 0, true},
-                      R"(Poll { id: "a", mode: "m", setup: true, live: false, psyche: true, )"
-                      R"(timeout: 0, session_id: Some("s"), pulse_interval: Some(0), once: true })"},
-        RenderingCase{"path_with_invalid_utf8", NewAlarm{"a", "1h", test::not_utf8_path, {}},
-                      R"(NewAlarm { self_id: "a", time_spec: "1h", message_file: Some(")" +
-                          std::string(test::not_utf8_path_escaped) + R"("), message: [] })"},
-        RenderingCase{"escapes_inside_fields", Send{"a\"b", "c\\d\n", "it's", true},
-                      R"(Send { target: "a\"b", from: Some("c\\d\n"), reply_to: Some("it's"), deferred: true })"}),
-    [](const auto& test) { return test.param.label; });
-
+// A live command on its own is rendered as it is inside `Live`.
 TEST(Rendering, LiveCommandsOnTheirOwn) {
   EXPECT_EQ(debug_string(LiveCommands{live::List{}}), "List");
-  EXPECT_EQ(debug_string(LiveCommands{live::Signoff{"me", "yes", "bye"}}),
-            R"(Signoff { id: "me", has_psyche: Some("yes"), message: Some("bye") })");
-  EXPECT_EQ(debug_string(LiveCommands{live::Fork{"a", "b", u64_max}}),
-            R"(Fork { src: "a", new_id: "b", period: Some(18446744073709551615) })");
+  for (const LiveCommands& command : {LiveCommands{live::Signoff{"me", "yes", "bye"}},
+                                      LiveCommands{live::Fork{"a", "b", u64_max}}}) {
+    EXPECT_EQ("Live { command: " + debug_string(command) + " }", debug_string(Live{command}));
+  }
 }
+
+// The form of each kind of value, checked on a field that holds it: the
+// rendering has the field, "name: value", whole.
+struct FieldForm {
+  std::string name;
+  Commands value;
+  std::vector<std::string> fields;
+};
+
+void PrintTo(const FieldForm& c, std::ostream* out) { *out << c.name; }
+
+testing::AssertionResult has_field(const std::string& rendering, const std::string& field) {
+  for (const std::string_view before : {"{ ", ", "}) {
+    for (const std::string_view after : {", ", " }"}) {
+      if (rendering.find(std::string(before) + field + std::string(after)) != std::string::npos) {
+        return testing::AssertionSuccess();
+      }
+    }
+  }
+  return testing::AssertionFailure() << "no field " << field << " in " << rendering;
+}
+
+class FieldForms : public ::testing::TestWithParam<FieldForm> {};
+
+TEST_P(FieldForms, AreRenderedInTheirField) {
+  const std::string rendering = debug_string(GetParam().value);
+  for (const std::string& field : GetParam().fields) EXPECT_TRUE(has_field(rendering, field));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Model, FieldForms,
+    ::testing::Values(
+        FieldForm{"optional_empty_text", Reboot{""}, {R"(id: Some(""))"}},
+        FieldForm{"integer_limits", PsycheWrapper{"a", u64_max, u32_max, ""},
+                  {"period: 18446744073709551615", "gen: 4294967295", R"(session_name: "")"}},
+        FieldForm{"optional_integer_limit", Live{live::Fork{"a", "b", u64_max}}, {"period: Some(18446744073709551615)"}},
+        FieldForm{"integer_zero", Live{live::PulseWait{0}}, {"seconds: 0"}},
+        FieldForm{"optional_integer_zero", Live{live::Revive{"a", 0}}, {"period: Some(0)"}},
+        FieldForm{"empty_list", Live{live::ContextSave{"a1", {}}}, {"summary: []"}},
+        FieldForm{"one_element_list", Live{live::AmendSignoff{"q", {"x"}}}, {R"(message: ["x"])"}},
+        FieldForm{"path_with_invalid_utf8", NewAlarm{"a", "1h", test::not_utf8_path, {}},
+                  {R"(message_file: Some(")" + std::string(test::not_utf8_path_escaped) + R"("))"}},
+        FieldForm{"escapes_inside_fields", Send{"a\"b", "c\\d\n", "it's", true},
+                  {R"(target: "a\"b")", R"(from: Some("c\\d\n"))", R"(reply_to: Some("it's"))", "deferred: true"}}),
+    vorn::test::row_name);
 
 // Escapes are checked through the rendering of a one-field variant, and
 // through the message that quotes the same text as an unknown subcommand.

@@ -8,15 +8,15 @@
 
 #include "parse_outcome.hpp"
 #include "vorn/cli.hpp"
+#include "vorn/grammar.hpp"
 
 namespace vorn::cli {
 namespace {
 
 TEST(ParseEntry, ConvertsAWholeCommandLine) {
   EXPECT_EQ(outcome_of({"vorn", "live", "context-save", "a1", "x", "--y"}),
-            R"(Live { command: ContextSave { self_id: "a1", summary: ["x", "--y"] } })");
-  EXPECT_EQ(outcome_of({"vorn", "deliver", "t", "f"}),
-            R"(Send { target: "t", from: Some("f"), reply_to: None, deferred: false })");
+            debug_string(Live{live::ContextSave{.self_id = "a1", .summary = {"x", "--y"}}}));
+  EXPECT_EQ(outcome_of({"vorn", "deliver", "t", "f"}), debug_string(Send{.target = "t", .from = "f", .reply_to = {}}));
 }
 
 TEST(ParseEntry, ParserErrorsComeBackUnchanged) {
@@ -33,11 +33,12 @@ TEST(ParseEntry, ParserErrorsComeBackUnchanged) {
 }
 
 TEST(ParseEntry, EmptyCommandLineAndEmptyVectorShowTheRootHelp) {
+  const std::string about(build_command().root().about());
   for (const std::vector<std::string>& args : {std::vector<std::string>{"vorn"}, std::vector<std::string>{}}) {
     const auto cli = parse_command_line(args);
     ASSERT_FALSE(cli.has_value());
     EXPECT_EQ(cli.error().kind(), ErrorKind::HelpOnEmpty);
-    EXPECT_TRUE(cli.error().message().starts_with("Carrier vorn messaging for Claude Code\n"))
+    EXPECT_TRUE(cli.error().message().starts_with(about + "\n"))
         << cli.error().message();
   }
 }

@@ -36,7 +36,7 @@ endif()
 
 run(${CMAKE_COMMAND} -B ${build} ${configure})
 run(${CMAKE_COMMAND} --build ${build} --parallel 2)
-check_readme_example(${build}/example)
+check_readme_example(${README} ${build}/example)
 
 if(MODE STREQUAL "add_subdirectory")
   set(prefix ${WORK_DIR}/prefix)

@@ -3,7 +3,8 @@
 # name no other package, and, when the front end is built (FRONT_END), the
 # vorn executable, which must run from there and load nothing but the C++ and
 # C runtime and vorn's own libraries (unless built with the sanitizers named
-# in SANITIZE), and its completion scripts for bash, zsh and fish. BINDIR,
+# in SANITIZE) and print what the vorn built there (BUILT_VORN) prints, and
+# its completion scripts for bash, zsh and fish. BINDIR,
 # DATADIR, INCLUDEDIR and LIBDIR are the build's install directories, and
 # BASH_, ZSH_ and FISH_COMPLETION_DIR the scripts'. Run with cmake -P.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
@@ -60,9 +61,12 @@ if(FRONT_END)
     endforeach()
   endif()
 
-  set(expected "Send { target: \"x\", from: None, reply_to: None, deferred: false }\n")
+  # The installed vorn parses as the vorn built here (BUILT_VORN) does.
+  require(BUILT_VORN)
+  run(${BUILT_VORN} send x)
+  set(expected "${run_output}")
   run(${PREFIX}/${BINDIR}/vorn send x)
   if(NOT run_output STREQUAL expected)
-    message(FATAL_ERROR "installed vorn printed:\n${run_output}")
+    message(FATAL_ERROR "installed vorn printed:\n${run_output}\nthe vorn built here prints:\n${expected}")
   endif()
 endif()
