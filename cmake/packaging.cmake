@@ -18,6 +18,10 @@ set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+# Every package is staged with DESTDIR under its real prefix, so that what is
+# written at install time names the folders the files are installed to
+# (vorn_cli.pc); the .tar.gz holds the tree from the root down (usr/...).
+set(CPACK_SET_DESTDIR ON)
 set(CPACK_COMPONENTS_ALL vorn dev)
 set(CPACK_COMPONENT_VORN_DISPLAY_NAME "vorn")
 set(CPACK_COMPONENT_DEV_DISPLAY_NAME "vorn's command-line libraries")
