@@ -36,9 +36,10 @@ set(CPACK_DEBIAN_VORN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_VORN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_COMPONENT_VORN_DESCRIPTION "command line of vorn, a messenger between agent sessions
 vorn carries messages between agent sessions. This package holds its
-command-line front end: it parses a vorn command line into a typed command,
-shows help and errors at the width and in the colours of the terminal, and
-answers completion requests.
+command-line front end, which checks a vorn command line against vorn's
+grammar and prints the command it parses to; it runs nothing. It shows help
+and errors at the width and in the colours of the terminal, and answers
+completion requests.
 .
 Man pages for every command, the grammar as JSON (grammar.json) for programs
 that call vorn, and completion for bash, zsh and fish come with it.")
