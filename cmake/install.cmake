@@ -40,19 +40,10 @@ install(FILES
   ${PROJECT_BINARY_DIR}/vorn_cliConfigVersion.cmake
   DESTINATION ${vorn_cli_package_dir} COMPONENT dev)
 
-# vorn_cli.pc finds the prefix from its own place, so the package can be
-# installed anywhere (cmake --install --prefix). Its Cflags carry the standard
-# the headers need and the definitions a shared build passes on.
-set(vorn_cli_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-cmake_path(RELATIVE_PATH CMAKE_INSTALL_PREFIX BASE_DIRECTORY ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
-  OUTPUT_VARIABLE vorn_cli_pc_to_prefix)
-foreach(dir LIBDIR INCLUDEDIR)
-  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
-    set(vorn_cli_pc_${dir} "${CMAKE_INSTALL_${dir}}")
-  else()
-    set(vorn_cli_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
-  endif()
-endforeach()
+# vorn_cli.pc names the folders it is installed to, so it is written as it
+# is installed (install_pkg_config.cmake), for whichever prefix the install
+# is for. Its Cflags carry the standard the headers need and the definitions
+# a shared build passes on.
 set(vorn_cli_pc_cflags ${CMAKE_CXX23_STANDARD_COMPILE_OPTION})
 foreach(library vorn_cmdline vorn_cli)
   get_target_property(definitions ${library} INTERFACE_COMPILE_DEFINITIONS)
@@ -62,8 +53,15 @@ foreach(library vorn_cmdline vorn_cli)
   endif()
 endforeach()
 list(JOIN vorn_cli_pc_cflags " " vorn_cli_pc_cflags)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/vorn_cli.pc.in ${PROJECT_BINARY_DIR}/vorn_cli.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/vorn_cli.pc DESTINATION ${vorn_cli_pc_dir} COMPONENT dev)
+install(CODE "
+  set(vorn_cli_pc_template [[${CMAKE_CURRENT_LIST_DIR}/vorn_cli.pc.in]])
+  set(vorn_cli_pc_staged [[${PROJECT_BINARY_DIR}/vorn_cli.pc]])
+  set(vorn_cli_pc_version [[${PROJECT_VERSION}]])
+  set(vorn_cli_pc_cflags [[${vorn_cli_pc_cflags}]])
+  set(vorn_cli_pc_libdir [[${CMAKE_INSTALL_LIBDIR}]])
+  set(vorn_cli_pc_includedir [[${CMAKE_INSTALL_INCLUDEDIR}]])
+  include([[${CMAKE_CURRENT_LIST_DIR}/install_pkg_config.cmake]])"
+  COMPONENT dev)
 
 if(VORN_BUILD_TOOLS)
   # A shared build's vorn finds the libraries where they are installed.

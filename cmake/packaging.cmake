@@ -18,6 +18,10 @@ set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+# Every package is staged with DESTDIR under its real prefix, so that what is
+# written at install time names the folders the files are installed to
+# (vorn_cli.pc); the .tar.gz holds the tree from the root down (usr/...).
+set(CPACK_SET_DESTDIR ON)
 set(CPACK_COMPONENTS_ALL vorn dev)
 set(CPACK_COMPONENT_VORN_DISPLAY_NAME "vorn")
 set(CPACK_COMPONENT_DEV_DISPLAY_NAME "vorn's command-line libraries")
@@ -32,9 +36,10 @@ set(CPACK_DEBIAN_VORN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_VORN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_COMPONENT_VORN_DESCRIPTION "command line of vorn, a messenger between agent sessions
 vorn carries messages between agent sessions. This package holds its
-command-line front end: it parses a vorn command line into a typed command,
-shows help and errors at the width and in the colours of the terminal, and
-answers completion requests.
+command-line front end, which checks a vorn command line against vorn's
+grammar and prints the command it parses to; it runs nothing. It shows help
+and errors at the width and in the colours of the terminal, and answers
+completion requests.
 .
 Man pages for every command, the grammar as JSON (grammar.json) for programs
 that call vorn, and completion for bash, zsh and fish come with it.")

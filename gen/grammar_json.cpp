@@ -77,6 +77,7 @@ std::string command_object(const cmdline::Command& command, const std::string& i
   members.emplace_back("about", text_or_null(command.about()));
   members.emplace_back("hidden", boolean(command.is_hidden()));
   members.emplace_back("subcommand_required", boolean(command.is_subcommand_required()));
+  members.emplace_back("help_when_empty", boolean(command.shows_help_when_empty()));
   members.emplace_back("aliases", array(aliases, indent + "  "));
   members.emplace_back("args", array(args, indent + "  "));
   members.emplace_back("subcommands", array(subcommands, indent + "  "));

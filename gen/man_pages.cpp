@@ -8,6 +8,7 @@
 #include "examples.hpp"
 #include "exit_status.hpp"
 #include "front_end_notes.hpp"
+#include "passage.hpp"
 #include "roff_text.hpp"
 #include "vorn/cmdline/escape.hpp"
 #include "vorn/cmdline/help.hpp"
@@ -68,16 +69,47 @@ void text_lines(std::string& out, std::string_view text) {
   }
 }
 
+// `passage` with its running text escaped as running roff text (names in
+// code style) and its literal lines character for character.
+Passage in_roff(const Passage& passage) {
+  Passage roff;
+  for (const TextPart& part : passage) {
+    roff.push_back({part.kind, part.kind == TextPart::Kind::Literal ? escape_roff(part.text) : roff_text(part.text)});
+  }
+  return roff;
+}
+
+// Where parts are written: in a paragraph of a section, or in the body of a
+// tagged paragraph, whose indent the text after a literal line must keep.
+enum class Indent { Section, Tagged };
+
+// Writes `parts` (already roff), each from a line of its own: running text
+// filled, a literal line unfilled (.EX) and indented, so that a command is
+// never broken. .EE turns hyphenation back on, which the page keeps off.
+void write_parts(std::string& out, std::span<const TextPart> parts, Indent indent) {
+  bool at_body_indent = false;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].kind == TextPart::Kind::Literal) {
+      // The first .RS in a tagged paragraph sets the margin at its body's
+      // indent, which the text after the block then keeps.
+      if (indent == Indent::Tagged && !at_body_indent) out += ".RS\n";
+      at_body_indent = at_body_indent || indent == Indent::Tagged;
+      out += ".RS 4\n.EX\n" + parts[i].text + "\n.EE\n.nh\n.RE\n";
+      continue;
+    }
+    if (i > 0 && parts[i - 1].kind == TextPart::Kind::Running) out += ".br\n";
+    text_lines(out, parts[i].text);
+  }
+  if (at_body_indent) out += ".RE\n";
+}
+
 // A tagged paragraph: the tag on its own line (already roff), then the body
-// lines (already roff).
-void tagged(std::string& out, std::string_view tag, std::span<const std::string> body) {
+// (already roff).
+void tagged(std::string& out, std::string_view tag, const Passage& body) {
   out += ".TP\n";
   out += tag;
   out += '\n';
-  for (std::size_t i = 0; i < body.size(); ++i) {
-    if (i > 0) out += ".br\n";
-    text_lines(out, body[i]);
-  }
+  write_parts(out, body, Indent::Tagged);
 }
 
 void section(std::string& out, std::string_view title) {
@@ -87,22 +119,22 @@ void section(std::string& out, std::string_view title) {
 }
 
 // Paragraphs (already roff) under a section title; nothing when there are none.
-void paragraphs(std::string& out, std::string_view title, std::span<const std::string> texts) {
+void paragraphs(std::string& out, std::string_view title, std::span<const Passage> texts) {
   if (texts.empty()) return;
   section(out, title);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (i > 0) out += ".PP\n";
-    text_lines(out, texts[i]);
+    write_parts(out, texts[i], Indent::Section);
   }
 }
 
 // The help text, if any, then for a value its type and what happens when it
 // is absent.
-std::vector<std::string> argument_body(const cmdline::Arg& arg) {
-  std::vector<std::string> body;
-  if (!arg.help().empty()) body.push_back(escape_roff(arg.help()));
+Passage argument_body(const cmdline::Arg& arg) {
+  Passage body;
+  if (!arg.help().empty()) body.push_back(running(roff_text(arg.help())));
   if (const std::string type = type_prose(arg); !type.empty()) {
-    body.push_back(escape_roff("Type: " + type + "; " + presence(arg) + "."));
+    body.push_back(running(escape_roff("Type: " + type + "; " + presence(arg) + ".")));
   }
   return body;
 }
@@ -120,7 +152,7 @@ void write_arguments(std::string& out, const cmdline::Command& command) {
 void write_built_in(std::string& out, const cmdline::BuiltInSwitch& built_in) {
   tagged(out,
          styled("-" + std::string(1, built_in.short_name) + ", --" + std::string(built_in.long_name)),
-         std::vector{escape_roff(std::string(built_in.description) + ".")});
+         Passage{running(roff_text(std::string(built_in.description) + "."))});
 }
 
 void write_options(std::string& out, const cmdline::Command& command) {
@@ -134,35 +166,37 @@ void write_options(std::string& out, const cmdline::Command& command) {
 
 void write_notes(std::string& out, std::string_view title, std::span<const Note> notes) {
   section(out, title);
-  for (const Note& note : notes) tagged(out, bold(note.term), std::vector{escape_roff(note.text)});
+  for (const Note& note : notes) tagged(out, bold(note.term), in_roff(note.text));
 }
 
 void write_examples(std::string& out) {
   section(out, "EXAMPLES");
   for (const Example& example : examples) {
-    tagged(out, bold(example.command_line), std::vector{escape_roff(example.meaning)});
+    tagged(out, bold(example.command_line), Passage{running(roff_text(example.meaning))});
   }
 }
 
 void write_exit_statuses(std::string& out) {
   section(out, "EXIT STATUS");
   for (const auto& [status, meaning] : app::exit_statuses) {
-    tagged(out, bold(std::to_string(app::exit_code(status))), std::vector{escape_roff(meaning)});
+    tagged(out, bold(std::to_string(app::exit_code(status))), Passage{running(roff_text(meaning))});
   }
 }
 
 std::string page_reference(const DocumentedCommand& command) { return bold(command.page_name()) + "(1)"; }
 
-// What the description says: the whole about text where the summary on the
-// NAME line leaves some of it out, what the command does when given no
+// What the description says: on the root's page what this program does with
+// a command line, then the whole about text where the summary on the NAME
+// line leaves some of it out, what the command does when given no
 // subcommand, and the version the page describes.
-std::vector<std::string> description(const DocumentedCommand& doc) {
+std::vector<Passage> description(const DocumentedCommand& doc) {
   const cmdline::Command& command = *doc.command;
   const std::string name = doc.display_name();
-  std::vector<std::string> texts;
+  std::vector<Passage> texts;
+  if (doc.path.size() == 1) texts.push_back(in_roff(what_the_program_does()));
   const std::string about(command.about());
   if (const std::string summary = cmdline::summary(about); about != summary && about != summary + ".") {
-    texts.push_back(escape_roff(about));
+    texts.push_back({running(roff_text(about))});
   }
   if (!command.subcommands().empty()) {
     std::string settings;
@@ -171,10 +205,10 @@ std::vector<std::string> description(const DocumentedCommand& doc) {
       if (!settings.empty()) settings += ' ';
       settings += "Given nothing, " + bold(name) + " shows its help and refuses the command line.";
     }
-    if (!settings.empty()) texts.push_back(settings);
+    if (!settings.empty()) texts.push_back({running(settings)});
   }
   if (command.has_version()) {
-    texts.push_back(escape_roff("This page describes version " + std::string(command.version()) + "."));
+    texts.push_back({running(escape_roff("This page describes version " + std::string(command.version()) + "."))});
   }
   return texts;
 }
@@ -210,11 +244,12 @@ void write_commands(std::string& out, const DocumentedCommand& doc,
   section(out, "COMMANDS");
   for (const DocumentedCommand* child : children) {
     tagged(out, bold(child->path.back()),
-           std::vector{escape_roff(cmdline::summary(child->command->about())), "See " + page_reference(*child) + "."});
+           Passage{running(roff_text(cmdline::summary(child->command->about()))),
+                   running("See " + page_reference(*child) + ".")});
   }
   if (const auto help = doc.help_command()) {
     const std::string arguments = help->arguments.empty() ? "" : " " + styled(help->arguments);
-    tagged(out, bold(help->name) + arguments, std::vector{escape_roff(cmdline::summary(help->about))});
+    tagged(out, bold(help->name) + arguments, Passage{running(roff_text(cmdline::summary(help->about)))});
   }
 }
 

@@ -19,7 +19,10 @@ struct ManPage {
 // whatis), synopsis, the description where it adds to the summary,
 // subcommands, arguments and options with their types, defaults and help
 // texts, the exit statuses, and the pages one step away. The root page also
-// gives the version, the environment of the front end and examples.
+// says what this program does with a command line, and gives the version,
+// the environment of the front end and examples. Commands to type and what a
+// command prints stand whole on lines of their own; names between backquotes
+// in the texts are in the code style.
 std::vector<ManPage> man_pages(const cmdline::Command& root, std::string_view date);
 
 }  // namespace vorn::gen

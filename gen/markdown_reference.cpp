@@ -45,10 +45,21 @@ void write_section(std::string& out, const DocumentedCommand& doc, const std::ve
   }
 }
 
+// A passage as a table cell: each part on a line of its own, a literal line
+// as a code span.
+std::string table_cell(const Passage& passage) {
+  std::string cell;
+  for (const TextPart& part : passage) {
+    if (!cell.empty()) cell += "<br>";
+    cell += part.kind == TextPart::Kind::Literal ? markdown_code_span(part.text) : escape_markdown(part.text);
+  }
+  return cell;
+}
+
 void write_notes(std::string& out, std::string_view title, std::string_view first_column,
                  std::span<const Note> notes) {
   out += "\n## " + std::string(title) + "\n\n| " + std::string(first_column) + " | Meaning |\n|---|---|\n";
-  for (const Note& note : notes) markdown_table_row(out, {markdown_code_span(note.term), escape_markdown(note.text)});
+  for (const Note& note : notes) markdown_table_row(out, {markdown_code_span(note.term), table_cell(note.text)});
 }
 
 void write_exit_status_table(std::string& out) {

@@ -12,4 +12,9 @@ namespace vorn::gen {
 // cmdline::EscapeTarget::Roff).
 inline std::string escape_roff(std::string_view text) { return cmdline::escaped(text, cmdline::EscapeTarget::Roff); }
 
+// `text`, running text such as a help text, as roff input that shows it with
+// its backquoted names in the page's code style (see
+// cmdline::EscapeTarget::RoffText).
+inline std::string roff_text(std::string_view text) { return cmdline::escaped(text, cmdline::EscapeTarget::RoffText); }
+
 }  // namespace vorn::gen

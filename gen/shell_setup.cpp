@@ -21,26 +21,27 @@ std::string shell_names() {
   return names;
 }
 
-// "source <(VORN_COMPLETE=zsh vorn) after compinit in zsh".
-std::string setup_sentence(const Shell& shell) {
-  std::string sentence(shell.setup_line);
-  if (!shell.after.empty()) sentence += " after " + std::string(shell.after);
-  return sentence + " in " + std::string(shell.name);
+// "In zsh, after compinit:", which leads to the shell's set-up line.
+std::string setup_lead(const Shell& shell) {
+  std::string lead = "In " + std::string(shell.name);
+  if (!shell.after.empty()) lead += ", after " + std::string(shell.after);
+  return lead + ":";
 }
 
 constexpr std::string_view setup_table_head = "| shell | line | in |\n";
 
 }  // namespace
 
-std::string complete_variable_meaning() {
-  std::string meaning = "Set to " + shell_names() +
-                        ", with no other word on the command line, vorn prints that shell's completion script, to "
-                        "be sourced: ";
-  for (std::size_t i = 0; i < shells.size(); ++i) {
-    if (i > 0) meaning += ", ";
-    meaning += setup_sentence(shells[i]);
+Passage complete_variable_meaning() {
+  Passage meaning{running("Set to " + shell_names() +
+                          ", with no other word on the command line, vorn prints that shell's completion script, "
+                          "to be sourced.")};
+  for (const Shell& shell : shells) {
+    meaning.push_back(running(setup_lead(shell)));
+    meaning.push_back(literal(std::string(shell.setup_line)));
   }
-  return meaning + ". The script sets it in turn when it asks vorn to complete a command line.";
+  meaning.push_back(running("The script sets it in turn when it asks vorn to complete a command line."));
+  return meaning;
 }
 
 std::string setup_table() {

@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "passage.hpp"
+
 namespace vorn::gen {
 
 // The meaning of VORN_COMPLETE: the shells it may name, and the line that
-// sets completion up in each.
-std::string complete_variable_meaning();
+// sets completion up in each, shown whole.
+Passage complete_variable_meaning();
 
 // The README's table of the line that sets completion up in each shell and
 // the start-up file it goes in.

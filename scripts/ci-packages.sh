@@ -4,8 +4,8 @@
 # user would, in login shells that start from an empty environment with
 # nothing of vorn's set by hand: man shows vorn-live-fork; TAB after
 # `vorn li` completes in bash (with Debian's bash-completion), zsh (compinit)
-# and fish; the README's example builds against the installed library with
-# find_package and with pkg-config. Then removes both packages and checks
+# and fish; pkg-config gives no folder of /usr's own; the README's example
+# builds against the installed library with find_package and with pkg-config. Then removes both packages and checks
 # that /usr, /etc and /opt are as they were before the install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -93,6 +93,15 @@ echo "--- vorn li<TAB> in fish"
 offers=$(run_login fish -c 'complete -C "vorn li"')
 if [[ $offers != *list-working* || $offers != *"List active perches"* ]]; then
   fail "fish completion of 'vorn li' offers: $offers"
+fi
+
+echo "--- pkg-config --cflags --libs vorn_cli"
+# The package's folders are /usr's own, which pkg-config leaves out when they
+# are written whole: no -I, no -L, no . or .. part.
+flags=$(run_login bash -c 'pkg-config --cflags --libs vorn_cli')
+echo "$flags"
+if [[ $flags == *-I* || $flags == *-L* || $flags == */.* ]]; then
+  fail "pkg-config names folders of its own system: $flags"
 fi
 
 echo "--- the README example with find_package and pkg-config"

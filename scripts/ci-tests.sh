@@ -19,24 +19,16 @@ if ((${#commands[@]} < 2)); then
   echo "README.md has fewer than two sh blocks" >&2
   exit 1
 fi
-# ctest lists the tests it skipped (or found disabled) in LastTestsDisabled.log,
-# and leaves an earlier run's list in place when it skips none.
-skipped=build/Testing/Temporary/LastTestsDisabled.log
-rm -f "$skipped"
 for command in "${commands[@]:0:2}"; do
   echo "+ $command"
   bash -euo pipefail -c "$command"
 done
 
-if [[ -s $skipped ]]; then
+# ctest lists the tests that its run skipped (or found disabled) in
+# LastTestsDisabled.log, having removed an earlier run's list before the
+# tests (tests/CMakeLists.txt), and printed why below its summary.
+if [[ -s build/Testing/Temporary/LastTestsDisabled.log ]]; then
   echo "tests skipped although every tool they need is installed:" >&2
-  cut -d: -f2- "$skipped" | while read -r test; do
-    # The reason, from the test's output in the log of the run: a script's
-    # "SKIPPED: reason" line, or the line after GoogleTest's "file:line: Skipped".
-    reason=$(awk -v test="$test" '/^[0-9]+\/[0-9]+ Test: / { inside = substr($0, index($0, "Test: ") + 6) == test }
-      inside && (/^SKIPPED: / || previous ~ /: Skipped$/) { print; exit }
-      { previous = $0 }' build/Testing/Temporary/LastTest.log)
-    echo "  $test: ${reason:-no reason given}" >&2
-  done
+  cmake -DBUILD_DIR=build -P tests/report_skipped_tests.cmake >&2
   exit 1
 fi

@@ -37,6 +37,9 @@ constexpr std::pair<char32_t, std::string_view> roff_glyphs[] = {
     {U'\u201c', "\\(lq"}, {U'\u201d', "\\(rq"}, {U'\u2022', "\\(bu"},
 };
 
+// Both roff targets write the same escapes; running text also sets code spans.
+bool is_roff(EscapeTarget target) { return target == Roff || target == RoffText; }
+
 std::string_view roff_glyph(char32_t c) {
   const auto* found = std::ranges::find(roff_glyphs, c, &std::pair<char32_t, std::string_view>::first);
   return found == std::ranges::end(roff_glyphs) ? std::string_view() : found->second;
@@ -68,6 +71,7 @@ std::string_view short_escape(char32_t c, EscapeTarget target) {
         default: return {};
       }
     case Roff:
+    case RoffText:
       // Line breaks and tabs mean the same in roff text.
       if (c == U'\n') return "\n";
       if (c == U'\t') return "\t";
@@ -97,7 +101,8 @@ bool is_reserved(char32_t c, EscapeTarget target) {
     // to the character before them; no code point below U+0300 has the property.
     case Debug: return c == U'"' || c == U'\\' || (c >= 0x300 && is_grapheme_extend(c));
     case Message: return c == U'\\';
-    case Roff: return c >= 0x80 || !roff_glyph(c).empty();
+    case Roff:
+    case RoffText: return c >= 0x80 || !roff_glyph(c).empty();
     case Markdown: return c < 0x80 && markdown_inline.contains(static_cast<char>(c));
     case Json: return c == U'"' || c == U'\\';
     case ShellQuoted: return c == U'\'';
@@ -135,7 +140,8 @@ std::size_t find_next_escape(std::string_view text, std::size_t from, EscapeTarg
 // it shows as a backslash.
 std::string_view escape_backslash(EscapeTarget target) {
   switch (target) {
-    case Roff: return "\\(rs";
+    case Roff:
+    case RoffText: return "\\(rs";
     case Markdown:
     case ZshWord: return "\\\\";
     default: return "\\";
@@ -161,7 +167,7 @@ void write_byte_escape(std::string& out, unsigned char byte, EscapeTarget target
   out += escape_backslash(target);
   out += 'x';
   // Man pages have always shown such bytes in lower case, as fuzzers write them.
-  append_hex(out, byte, 2, target != Roff && target != FuzzDictionary);
+  append_hex(out, byte, 2, !is_roff(target) && target != FuzzDictionary);
 }
 
 // Appends the escape of the code point `c`, whose UTF-8 form in the text is `bytes`.
@@ -175,7 +181,7 @@ void write_escape(std::string& out, char32_t c, std::string_view bytes, EscapeTa
     return;
   }
   // A printable character that the syntax reserves: the target's own form.
-  if (target == Roff && is_printable(c)) {
+  if (is_roff(target) && is_printable(c)) {
     out += "\\[u";
     append_hex(out, c, 4, true);
     out += ']';
@@ -211,7 +217,7 @@ void write_escape(std::string& out, char32_t c, std::string_view bytes, EscapeTa
 // bytes of `rest` it wrote.
 std::size_t write_line_start(std::string& out, std::string_view rest, EscapeTarget target) {
   if (rest.empty()) return 0;
-  if (target == Roff) {
+  if (is_roff(target)) {
     if (rest.front() == '.' || rest.front() == ' ') out += "\\&";
     return 0;
   }
@@ -230,22 +236,42 @@ std::size_t write_line_start(std::string& out, std::string_view rest, EscapeTarg
   return digits + 1;
 }
 
+// The font change that the backquote at `at` of running roff text makes, or
+// an empty view when it is shown as itself: it closes the code span that
+// `in_code` says is open, or opens one that the next backquote closes with
+// something between the two.
+std::string_view code_span_edge(std::string_view text, std::size_t at, bool& in_code) {
+  if (in_code) {
+    in_code = false;
+    return "\\fR";
+  }
+  const std::size_t close = text.find('`', at + 1);
+  if (close == std::string_view::npos || close == at + 1) return {};
+  in_code = true;
+  return "\\fB";
+}
+
 }  // namespace
 
 void append_escaped(std::string& out, std::string_view text, EscapeTarget target) {
   std::size_t at = write_line_start(out, text, target);
+  bool in_code = false;
   while (at < text.size()) {
     const std::size_t next = find_next_escape(text, at, target);
     out.append(text, at, next - at);
     if (next == text.size()) break;
     const Unit unit = unit_at(text, next);
-    if (unit.is_byte) {
+    const std::string_view code_edge =
+        target == RoffText && unit.value == U'`' ? code_span_edge(text, next, in_code) : std::string_view();
+    if (!code_edge.empty()) {
+      out += code_edge;
+    } else if (unit.is_byte) {
       write_byte_escape(out, static_cast<unsigned char>(unit.value), target);
     } else {
       write_escape(out, unit.value, text.substr(next, unit.length), target);
     }
     at = next + unit.length;
-    if (target == Roff && !unit.is_byte && unit.value == U'\n') at += write_line_start(out, text.substr(at), target);
+    if (is_roff(target) && !unit.is_byte && unit.value == U'\n') at += write_line_start(out, text.substr(at), target);
   }
 }
 

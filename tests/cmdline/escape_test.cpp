@@ -71,6 +71,16 @@ const Row rows[] = {
     {"caf\xc3\xa9 \xf0\x9f\x98\x80", Roff, "caf\\[u00E9] \\[u1F600]"},
     {"a\u200bb\u2028", Roff, "a\\(rsu{200b}b\\(rsu{2028}"},
 
+    // Running roff text: a name between backquotes in the code style, a
+    // backquote without a partner as itself.
+    {"runs `live start <new_id>`.", RoffText, "runs \\fBlive start <new_id>\\fR."},
+    {"an `auto`/`prompt-new` spec", RoffText, "an \\fBauto\\fR/\\fBprompt\\-new\\fR spec"},
+    {"`.x` a\\b \xff", RoffText, "\\fB.x\\fR a\\(rsb \\(rsxff"},
+    {"a ` alone", RoffText, "a \\(ga alone"},
+    {"`` empty", RoffText, "\\(ga\\(ga empty"},
+    {"`two\nlines` `x` `", RoffText, "\\fBtwo\nlines\\fR \\fBx\\fR \\(ga"},
+    {".x\n y", RoffText, "\\&.x\n\\& y"},
+
     // Markdown syntax: inline anywhere, block starts at the start only.
     {"one <EVENT> line", Markdown, "one \\<EVENT\\> line"},
     {"Notification|idle_prompt", Markdown, "Notification\\|idle\\_prompt"},
@@ -113,14 +123,16 @@ const Row rows[] = {
     {"caf\xc3\xa9 \xff", FuzzDictionary, "caf\\xc3\\xa9 \\xff"},
 };
 
-constexpr EscapeTarget all_targets[] = {Debug,       Message, Roff,           Markdown,     Json,
-                                        ShellQuoted, ZshWord, CompletionMenu, MarkdownCode, FuzzDictionary};
+constexpr EscapeTarget all_targets[] = {Debug,    Message,     Roff,    RoffText,       Markdown,
+                                        Json,     ShellQuoted, ZshWord, CompletionMenu, MarkdownCode,
+                                        FuzzDictionary};
 
 std::string_view name_of(EscapeTarget target) {
   switch (target) {
     case Debug: return "Debug";
     case Message: return "Message";
     case Roff: return "Roff";
+    case RoffText: return "RoffText";
     case Markdown: return "Markdown";
     case Json: return "Json";
     case ShellQuoted: return "ShellQuoted";
@@ -200,7 +212,7 @@ TEST(Escape, NoTargetLetsAHostileInputThrough) {
   for (const Hostile& hostile : hostile_inputs) {
     for (const EscapeTarget target : all_targets) {
       // roff keeps line breaks and tabs, which mean the same there.
-      const std::u32string_view allowed = target == Roff ? U"\n\t" : U"";
+      const std::u32string_view allowed = target == Roff || target == RoffText ? U"\n\t" : U"";
       expect_shown_visibly(escaped(hostile.text, target), allowed,
                            std::string(name_of(target)) + ", " + hostile.why);
     }

@@ -8,7 +8,7 @@ set -euo pipefail
 source_dir=$1
 
 if ! command -v python3 >/dev/null; then
-  echo "SKIPPED: python3 is not installed, so the Unicode tables cannot be regenerated and compared"
+  echo "SKIPPED: python3 is not installed (Debian's python3), so the Unicode tables cannot be regenerated and compared"
   exit 77
 fi
 exec python3 "$source_dir/scripts/gen_unicode_tables.py" --check

@@ -1,5 +1,7 @@
 // grammar.json as the build wrote it, read back and compared node for node
-// with the definition; and JSON strings that read back as the text written.
+// with the definition, each command's help_when_empty with what the parser
+// does with a command line that ends there; and JSON strings that read back
+// as the text written.
 // (validate_grammar.py checks the file against its schema.)
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 
 #include "json_reader.hpp"
 #include "json_text.hpp"
+#include "vorn/cli.hpp"
 #include "vorn/grammar.hpp"
 
 namespace {
@@ -83,17 +86,28 @@ void expect_arg(const JsonValue& json, const cmdline::Arg& arg) {
 // own list, so that a command losing the setting cannot hide.
 const std::set<std::string> needing_a_subcommand{"vorn live"};
 
-void expect_command(const JsonValue& json, const cmdline::Command& command, const std::string& path) {
+// Whether the command line that names a command ({"vorn", "live"}) and gives
+// it nothing is refused with its help, as the parser answers it.
+bool refused_with_help_when_bare(const std::vector<std::string>& words) {
+  const auto parsed = vorn::cli::parse_command_line(words);
+  return !parsed && parsed.error().kind() == cmdline::ErrorKind::HelpOnEmpty;
+}
+
+// `words` name the command: {"vorn", "live"}.
+void expect_command(const JsonValue& json, const cmdline::Command& command, const std::vector<std::string>& words) {
+  std::string path;
+  for (const std::string& word : words) path += (path.empty() ? "" : " ") + word;
   SCOPED_TRACE(path);
   const auto* object = std::get_if<JsonObject>(&json.value);
   ASSERT_NE(object, nullptr);
   const bool is_root = path == "vorn";
-  std::vector<std::string> keys{"name", "about", "hidden", "subcommand_required", "aliases", "args", "subcommands"};
+  std::vector<std::string> keys{"name", "about", "hidden", "subcommand_required", "help_when_empty", "aliases", "args",
+                                "subcommands"};
   if (command.has_version()) keys.insert(keys.begin() + 1, "version");
   if (is_root) keys.insert(keys.begin(), "schema_version");
   EXPECT_EQ(keys_of(*object), keys);
   if (is_root) {
-    EXPECT_JSON(member(*object, "schema_version"), JsonValue{JsonValue::Number{"1"}});
+    EXPECT_JSON(member(*object, "schema_version"), JsonValue{JsonValue::Number{"2"}});
   }
   EXPECT_JSON(member(*object, "name"), JsonValue{std::string(command.name())});
   if (command.has_version()) {
@@ -102,6 +116,8 @@ void expect_command(const JsonValue& json, const cmdline::Command& command, cons
   EXPECT_JSON(member(*object, "about"), text_or_null(command.about(), !command.about().empty()));
   EXPECT_JSON(member(*object, "hidden"), JsonValue{command.is_hidden()});
   EXPECT_JSON(member(*object, "subcommand_required"), JsonValue{needing_a_subcommand.contains(path)});
+  // What the command line that ends here does, for hidden commands too.
+  EXPECT_JSON(member(*object, "help_when_empty"), JsonValue{refused_with_help_when_bare(words)});
 
   // Every alias is understood but never shown, so each is marked hidden.
   JsonArray aliases;
@@ -120,7 +136,9 @@ void expect_command(const JsonValue& json, const cmdline::Command& command, cons
   ASSERT_EQ(subcommands->size(), command.subcommands().size());
   for (std::size_t i = 0; i < subcommands->size(); ++i) {
     const cmdline::Command& sub = command.subcommands()[i];
-    expect_command((*subcommands)[i], sub, path + " " + std::string(sub.name()));
+    std::vector<std::string> sub_words = words;
+    sub_words.emplace_back(sub.name());
+    expect_command((*subcommands)[i], sub, sub_words);
   }
 }
 
@@ -131,7 +149,7 @@ TEST(GrammarJson, DescribesEveryCommandAndArgumentOfTheDefinition) {
   const auto json = docs_test::read_json(text);
   ASSERT_TRUE(json) << GRAMMAR_JSON << " is not JSON: " << json.error();
 
-  expect_command(*json, vorn::cli::build_command().root(), "vorn");
+  expect_command(*json, vorn::cli::build_command().root(), {"vorn"});
 }
 
 // Texts that a JSON string must carry unchanged, each with what it tries.

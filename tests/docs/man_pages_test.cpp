@@ -1,8 +1,10 @@
 // The man pages as the build wrote them, checked by mandoc and rendered by
 // groff: a page for exactly the commands that help shows, no warnings, short
 // whatis entries, the sections a reader looks for, and each page showing its
-// command's about text and every argument once. Also roff escaping, checked
-// by rendering hostile texts with groff itself.
+// command's about text and every argument once, backquoted names in bold; the
+// root page saying what the program does, and its commands whole at 80
+// columns. Also roff escaping, checked by rendering hostile texts with groff
+// itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "parse_outcome.hpp"
 #include "roff_text.hpp"
 #include "run_program.hpp"
+#include "shells.hpp"
 #include "vorn/cmdline/help.hpp"
 #include "vorn/cmdline/summary.hpp"
 #include "vorn/cmdline/unicode.hpp"
@@ -123,15 +127,38 @@ TEST_F(ManPages, RenderWithoutWarnings) {
   }
 }
 
+// A help or about text as a page shows it: the names between backquotes in
+// `names`, and in `shown` without their backquotes.
+struct ShownText {
+  std::string shown;
+  std::vector<std::string> names;
+};
+
+ShownText shown_text(std::string_view text) {
+  ShownText result;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t open = text.find('`', at);
+    const std::size_t close = open == std::string_view::npos ? open : text.find('`', open + 1);
+    if (close == std::string_view::npos) {
+      result.shown += text.substr(at);
+      break;
+    }
+    result.names.emplace_back(text.substr(open + 1, close - open - 1));
+    result.shown += std::string(text.substr(at, open - at)) + result.names.back();
+    at = close + 1;
+  }
+  return result;
+}
+
 // What a page must show of its command: the about text, and each argument's
 // switches, value name, help text and default.
 std::vector<std::string> excerpts_of(const cmdline::Command& command) {
-  std::vector<std::string> excerpts{std::string(command.about()), "--help"};
+  std::vector<std::string> excerpts{shown_text(command.about()).shown, "--help"};
   for (const cmdline::Arg& arg : command.args()) {
     if (!arg.long_name().empty()) excerpts.push_back("--" + std::string(arg.long_name()));
     if (arg.short_name() != 0) excerpts.push_back(std::string{'-', arg.short_name(), ','});
     if (!arg.is_flag()) excerpts.emplace_back(arg.value_name());
-    if (!arg.help().empty()) excerpts.emplace_back(arg.help());
+    if (!arg.help().empty()) excerpts.push_back(shown_text(arg.help()).shown);
     if (arg.has_default()) excerpts.push_back("default: " + std::string(arg.default_value()));
   }
   return excerpts;
@@ -187,6 +214,47 @@ TEST_F(ManPages, WhatisDescriptionsFitIn80Columns) {
     EXPECT_FALSE(description.empty()) << page.file;
     EXPECT_LE(cmdline::display_width(description), 80u) << page.file << ": " << description;
   }
+}
+
+// The page as groff lays it out for a terminal of `columns` columns, without
+// bold or underline.
+std::string rendered_at(const fs::path& page, int columns) {
+  const auto outcome = groff({"-man", "-Tutf8", "-P-cbou", "-rLL=" + std::to_string(columns) + "n", page.string()});
+  EXPECT_EQ(outcome.status, 0) << page << ": " << outcome.err;
+  return outcome.out;
+}
+
+// The page's lines, their indentation and trailing spaces removed.
+std::set<std::string> lines_of(const std::string& text) {
+  std::set<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first != std::string::npos) lines.insert(line.substr(first, line.find_last_not_of(' ') - first + 1));
+  }
+  return lines;
+}
+
+// The page in bold as groff shows it on a terminal by overstriking, each run
+// of bold characters marked by a '*' before and after it; a space between
+// two bold characters is part of the run.
+std::string bold_marked(const fs::path& page) {
+  const std::string text = groff({"-man", "-Tutf8", "-P-cu", "-rLL=2000n", page.string()}).out;
+  std::string marked;
+  bool in_bold = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool bold = i + 2 < text.size() && text[i + 1] == '\b' && text[i + 2] == text[i];
+    const bool space_in_run = in_bold && text[i] == ' ' && i + 3 < text.size() && text[i + 2] == '\b';
+    if (bold != in_bold && !space_in_run) {
+      marked += '*';
+      in_bold = bold;
+    }
+    marked += text[i];
+    i += bold ? 3 : 1;
+  }
+  return marked;
 }
 
 // The rendered page by section: each title (NAME, EXIT STATUS) with the
@@ -352,6 +420,52 @@ TEST_F(ManPages, ShowEachDefaultOnceAndEveryPlaceholderAlike) {
   const auto poll = sections_of(rendered(man_dir / "vorn-poll.1"));
   EXPECT_EQ(poll.at("SYNOPSIS"), "vorn poll [OPTIONS] <ID> [MODE]\n");
   EXPECT_NE(poll.at("OPTIONS").find("--timeout <TIMEOUT>\n"), std::string::npos);
+}
+
+TEST_F(ManPages, RootPageShowsEverySetUpCommandWholeOnALineAt80Columns) {
+  SKIP_WITHOUT_GROFF();
+  const std::set<std::string> lines = lines_of(rendered_at(man_dir / "vorn.1", 80));
+  for (const vorn::app::Shell& shell : vorn::app::shells) {
+    EXPECT_TRUE(lines.contains(std::string(shell.setup_line))) << shell.name << ": " << shell.setup_line;
+  }
+}
+
+// The root page says first what this program does: it prints the command a
+// command line parses to, as the page shows whole for its example.
+TEST_F(ManPages, RootPageDescriptionSaysThatTheProgramPrintsTheCommandAndRunsNothing) {
+  SKIP_WITHOUT_GROFF();
+  const std::set<std::string> lines = lines_of(rendered_at(man_dir / "vorn.1", 80));
+  EXPECT_TRUE(lines.contains("vorn send bob"));
+  EXPECT_TRUE(lines.contains(outcome_of({"vorn", "send", "bob"})));
+  const auto sections = sections_of(rendered(man_dir / "vorn.1"));
+  const std::string description = sections.contains("DESCRIPTION") ? sections.at("DESCRIPTION") : "";
+  EXPECT_TRUE(description.starts_with("This program checks a command line against the grammar of vorn"))
+      << description;
+  EXPECT_NE(description.find("It runs nothing."), std::string::npos) << description;
+}
+
+// A name between backquotes in a help or about text is bold on the page,
+// without its backquotes; the summary on the NAME line stays plain text.
+TEST_F(ManPages, ShowBackquotedNamesInCodeStyle) {
+  SKIP_WITHOUT_GROFF();
+  int names = 0;
+  for (const Page& page : pages) {
+    std::vector<std::string_view> texts{page.command->about()};
+    for (const cmdline::Arg& arg : page.command->args()) texts.push_back(arg.help());
+    const std::string marked = bold_marked(man_dir / page.file);
+    for (const std::string_view text : texts) {
+      for (const std::string& name : shown_text(text).names) {
+        EXPECT_NE(marked.find('*' + name + '*'), std::string::npos) << page.file << ": " << name;
+        ++names;
+      }
+    }
+    auto sections = sections_of(rendered(man_dir / page.file));
+    sections.erase("NAME");
+    for (const auto& [title, text] : sections) {
+      EXPECT_EQ(text.find('`'), std::string::npos) << page.file << ", " << title << ": " << text;
+    }
+  }
+  EXPECT_GT(names, 0) << "no help or about text names something between backquotes";
 }
 
 // Texts that roff would misread, each with what it tries, and how the page

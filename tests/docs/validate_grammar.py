@@ -63,6 +63,7 @@ def main():
         "an alias as a bare name": alias_as_bare_name,
         "an alias without its hidden mark": lambda doc: first_command_with(doc, "aliases")["aliases"][0].pop("hidden"),
         "no subcommand_required": lambda doc: doc["subcommands"][0].pop("subcommand_required"),
+        "no help_when_empty": lambda doc: doc.pop("help_when_empty"),
         "an unknown value type": lambda doc: first_argument(doc).update(type="float"),
         "a version below the root": lambda doc: doc["subcommands"][0].update(version="1"),
     }

@@ -30,6 +30,11 @@ enum class EscapeTarget : std::uint8_t {
   // other non-ASCII characters \[uXXXX], a dot or space that starts a line
   // \&; line breaks and tabs are kept; escapes are shown as \(rsu{7}.
   Roff,
+  // Running text of a man page: as Roff, and a name between backquotes
+  // (`live start`) is set in the page's code style, bold (\fB...\fR), without
+  // its backquotes. Backquotes pair from the first on; one without a
+  // partner, or with nothing between the two, is shown as itself.
+  RoffText,
   // Markdown that shows the text character for character, also inside a
   // table cell: punctuation with an inline meaning anywhere, and what would
   // start a block at the start of the text, is backslash-escaped; a line
