@@ -20,10 +20,6 @@ namespace cmdline {
 // (Flag: bool, String: std::string, U64, U32, Path: std::filesystem::path).
 using Value = std::variant<bool, std::string, std::uint64_t, std::uint32_t, std::filesystem::path>;
 
-namespace detail {
-struct MatchesProbe;
-}  // namespace detail
-
 // Values by argument id, in command-line order, and at most one matched
 // subcommand. Ids and names are views of the definition that was matched (or
 // of the literals a caller used to build the Matches), so that definition
@@ -68,8 +64,6 @@ class VORN_CMDLINE_API Matches {
   }
 
  private:
-  friend struct detail::MatchesProbe;
-
   struct Entry {
     std::string_view id;
     std::size_t type_index;  // index of the declared alternative in Value
