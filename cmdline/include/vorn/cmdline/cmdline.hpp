@@ -15,5 +15,3 @@
 #include "vorn/cmdline/path_text.hpp"
 #include "vorn/cmdline/style.hpp"
 #include "vorn/cmdline/summary.hpp"
-#include "vorn/cmdline/unicode.hpp"
-#include "vorn/cmdline/utf8.hpp"
