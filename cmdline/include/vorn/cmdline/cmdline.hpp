@@ -1,6 +1,7 @@
 // The declarative command-line parser: everything in one include.
 #pragma once
 
+#include "vorn/cmdline/arena_resource.hpp"
 #include "vorn/cmdline/argv_writer.hpp"
 #include "vorn/cmdline/built_ins.hpp"
 #include "vorn/cmdline/check.hpp"

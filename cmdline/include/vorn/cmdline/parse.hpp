@@ -3,11 +3,11 @@
 
 #include <cstdint>
 #include <expected>
-#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "vorn/cmdline/arena_resource.hpp"
 #include "vorn/cmdline/command.hpp"
 #include "vorn/cmdline/error.hpp"
 #include "vorn/cmdline/export.hpp"
