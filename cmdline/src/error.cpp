@@ -54,6 +54,11 @@ ErrorKind kind_of(const ErrorFacts& facts) {
 }
 
 ParseError::ParseError(ErrorFacts facts) : facts_(std::move(facts)) {}
+ParseError::ParseError(const ParseError& other) = default;
+ParseError::ParseError(ParseError&& other) noexcept = default;
+ParseError& ParseError::operator=(const ParseError& other) = default;
+ParseError& ParseError::operator=(ParseError&& other) noexcept = default;
+ParseError::~ParseError() = default;
 
 ParseError& ParseError::with_command(const Command& command, std::string_view command_path) {
   usage_ = cmdline::usage_line(command, command_path);

@@ -27,6 +27,11 @@ constexpr const char* type_name(std::size_t index) {
 }  // namespace
 
 Matches::Matches(std::pmr::memory_resource* memory) : entries_(memory), subcommand_(memory) {}
+Matches::Matches(const Matches& other) = default;
+Matches::Matches(Matches&& other) noexcept = default;
+Matches& Matches::operator=(const Matches& other) = default;
+Matches& Matches::operator=(Matches&& other) = default;
+Matches::~Matches() = default;
 
 Matches::Entry* Matches::find(std::string_view id) {
   for (Entry& entry : entries_) {

@@ -250,6 +250,13 @@ class VORN_CMDLINE_API ParseError {
  public:
   // An error made of `facts`, of the kind they give, worded by the library.
   explicit ParseError(ErrorFacts facts);
+  // Defined with the library, so that code that passes errors on does not
+  // compile the copying and destruction of every kind of facts.
+  ParseError(const ParseError& other);
+  ParseError(ParseError&& other) noexcept;
+  ParseError& operator=(const ParseError& other);
+  ParseError& operator=(ParseError&& other) noexcept;
+  ~ParseError();
 
   // Makes the error render against `command`, called `command_path` in its
   // usage line ("vorn live start").

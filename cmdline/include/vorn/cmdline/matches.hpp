@@ -28,6 +28,13 @@ using Value = std::variant<bool, std::string, std::uint64_t, std::uint32_t, std:
 class VORN_CMDLINE_API Matches {
  public:
   explicit Matches(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+  // Defined with the library, so that code that moves a Matches does not
+  // compile the handling of every type of value.
+  Matches(const Matches& other);
+  Matches(Matches&& other) noexcept;
+  Matches& operator=(const Matches& other);
+  Matches& operator=(Matches&& other);
+  ~Matches();
 
   // Makes room for `ids` declared ids, so that declaring them does not grow
   // the table step by step.
