@@ -14,5 +14,6 @@
 #include "vorn/cmdline/matches.hpp"
 #include "vorn/cmdline/parse.hpp"
 #include "vorn/cmdline/path_text.hpp"
+#include "vorn/cmdline/program_name.hpp"
 #include "vorn/cmdline/style.hpp"
 #include "vorn/cmdline/summary.hpp"
