@@ -38,7 +38,7 @@ class VORN_CMDLINE_API Matches {
 
   // Makes room for `ids` declared ids, so that declaring them does not grow
   // the table step by step.
-  void reserve(std::size_t ids) { entries_.reserve(ids); }
+  void reserve(std::size_t ids);
   // Declares `id` with its type and no value yet. Taking an id with another
   // type than the declared one is a programming error that stops the program.
   void declare(std::string_view id, ValueType type);
@@ -71,11 +71,7 @@ class VORN_CMDLINE_API Matches {
   }
 
  private:
-  struct Entry {
-    std::string_view id;
-    std::size_t type_index;  // index of the declared alternative in Value
-    std::pmr::vector<Value> values;
-  };
+  struct Entry;  // an id, its declared type and its values
 
   template <class T>
   static constexpr std::size_t index_of() {
