@@ -74,8 +74,6 @@ ParseError::ParseError(ErrorFacts facts) : facts_(std::move(facts)) {}
 ParseError::ParseError(std::size_t alternative, void* facts) : facts_(facts_movers[alternative](facts)) {}
 ParseError::ParseError(const ParseError& other) = default;
 ParseError::ParseError(ParseError&& other) noexcept = default;
-ParseError& ParseError::operator=(const ParseError& other) = default;
-ParseError& ParseError::operator=(ParseError&& other) noexcept = default;
 ParseError::~ParseError() = default;
 
 ParseError& ParseError::with_command(const Command& command, std::string_view command_path) & {

@@ -36,9 +36,7 @@ constexpr const char* type_name(std::size_t index) {
 Matches::Matches(std::pmr::memory_resource* memory) : entries_(memory), subcommand_(memory) {}
 void Matches::reserve(std::size_t ids) { entries_.reserve(ids); }
 
-Matches::Matches(const Matches& other) = default;
 Matches::Matches(Matches&& other) noexcept = default;
-Matches& Matches::operator=(const Matches& other) = default;
 Matches& Matches::operator=(Matches&& other) = default;
 Matches::~Matches() = default;
 

@@ -270,11 +270,12 @@ class VORN_CMDLINE_API ParseError {
     requires(detail::facts_index<Facts> != std::variant_npos)
   explicit ParseError(Facts facts) : ParseError(detail::facts_index<Facts>, &facts) {}
   // Defined with the library, so that code that passes errors on does not
-  // compile the copying and destruction of every kind of facts.
+  // compile the copying and destruction of every kind of facts. Assignment,
+  // which little code uses, is compiled where it is used.
   ParseError(const ParseError& other);
   ParseError(ParseError&& other) noexcept;
-  ParseError& operator=(const ParseError& other);
-  ParseError& operator=(ParseError&& other) noexcept;
+  ParseError& operator=(const ParseError& other) = default;
+  ParseError& operator=(ParseError&& other) noexcept = default;
   ~ParseError();
 
   // Makes the error render against `command`, called `command_path` in its

@@ -29,10 +29,11 @@ class VORN_CMDLINE_API Matches {
  public:
   explicit Matches(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
   // Defined with the library, so that code that moves a Matches does not
-  // compile the handling of every type of value.
-  Matches(const Matches& other);
+  // compile the handling of every type of value. A Matches is moved, never
+  // copied: its values are taken out once.
+  Matches(const Matches& other) = delete;
   Matches(Matches&& other) noexcept;
-  Matches& operator=(const Matches& other);
+  Matches& operator=(const Matches& other) = delete;
   Matches& operator=(Matches&& other);
   ~Matches();
 
