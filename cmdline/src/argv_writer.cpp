@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "vorn/cmdline/parse.hpp"
-#include "typed_value.hpp"
+#include "vorn/cmdline/program_name.hpp"
+#include "value_check.hpp"
 #include "argument_names.hpp"
 #include "lex.hpp"
 
@@ -52,9 +52,7 @@ void ArgvWriter::subcommand(std::string_view name) {
 std::expected<void, ParseError> ArgvWriter::value(std::string_view id, std::string_view text) {
   const Arg& arg = find_arg(id);
   if (arg.is_flag()) misuse("a value given to the flag", id, path_);
-  if (auto converted = detail::typed_value(arg, text); !converted) {
-    return std::unexpected(attach(std::move(converted.error())));
-  }
+  if (auto refused = detail::refusal(arg, text)) return std::unexpected(attach(std::move(*refused)));
   if (text.find('\0') != std::string_view::npos) {
     return std::unexpected(attach(detail::invalid_value(arg, text, ValueFault::NulByte)));
   }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "vorn/cmdline/built_ins.hpp"
-#include "typed_value.hpp"
+#include "value_check.hpp"
 
 namespace cmdline {
 namespace {
@@ -100,8 +100,8 @@ void check_values(const Command& command, const std::string& path, Problems& pro
     if (!arg.has_default()) continue;
     if (arg.is_required()) {
       problems.push_back(where + " is required and has a default");
-    } else if (auto value = detail::typed_value(arg, arg.default_value()); !value) {
-      problems.push_back(where + " has a default its type refuses: " + value.error().message());
+    } else if (const auto refused = detail::refusal(arg, arg.default_value())) {
+      problems.push_back(where + " has a default its type refuses: " + refused->message());
     }
   }
 }

@@ -1,6 +1,8 @@
 #include "vorn/cmdline/error.hpp"
 
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <utility>
 
 #include "wording.hpp"
@@ -53,11 +55,34 @@ ErrorKind kind_of(const ErrorFacts& facts) {
       facts);
 }
 
-ParseError::ParseError(ErrorFacts facts) : facts_(std::move(facts)) {}
+namespace {
 
-ParseError& ParseError::with_command(const Command& command, std::string_view command_path) {
+// The facts of alternative I, moved out of `facts`, as ErrorFacts.
+template <std::size_t I>
+ErrorFacts facts_moved_from(void* facts) {
+  return ErrorFacts(std::in_place_index<I>, std::move(*static_cast<std::variant_alternative_t<I, ErrorFacts>*>(facts)));
+}
+
+// facts_moved_from for each alternative, by its number.
+constexpr auto facts_movers = []<std::size_t... I>(std::index_sequence<I...>) {
+  return std::array<ErrorFacts (*)(void*), sizeof...(I)>{&facts_moved_from<I>...};
+}(std::make_index_sequence<std::variant_size_v<ErrorFacts>>{});
+
+}  // namespace
+
+ParseError::ParseError(ErrorFacts facts) : facts_(std::move(facts)) {}
+ParseError::ParseError(std::size_t alternative, void* facts) : facts_(facts_movers[alternative](facts)) {}
+ParseError::ParseError(const ParseError& other) = default;
+ParseError::ParseError(ParseError&& other) noexcept = default;
+ParseError::~ParseError() = default;
+
+ParseError& ParseError::with_command(const Command& command, std::string_view command_path) & {
   usage_ = cmdline::usage_line(command, command_path);
   return *this;
+}
+
+ParseError&& ParseError::with_command(const Command& command, std::string_view command_path) && {
+  return std::move(with_command(command, command_path));
 }
 
 std::string ParseError::message() const { return plain_text(detail::message_words(facts_)); }

@@ -41,6 +41,11 @@ bool Level::may_give(const Arg& arg) const {
   return true;
 }
 
+template <class Facts>
+ParseError Walker::fail(const Command& command, Facts facts) const {
+  return ParseError(std::move(facts)).with_command(command, path());
+}
+
 Walker::Walker(const Command& root, std::span<const std::string> words, std::optional<std::string_view> argv0,
                std::pmr::memory_resource* memory)
     : root_(root), words_(words), argv0_(argv0), memory_(memory), chain_(memory), levels_(memory) {}
@@ -418,9 +423,6 @@ std::string Walker::path() const {
   return out;
 }
 
-ParseError Walker::fail(const Command& command, ErrorFacts facts) const {
-  return ParseError(std::move(facts)).with_command(command, path());
-}
 
 ParseError Walker::attach(const Command& command, ParseError error) const {
   error.with_command(command, path());

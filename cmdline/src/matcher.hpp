@@ -174,7 +174,8 @@ class Walker {
   MaybeError store_next_word(Level& level, const Arg& arg);
 
   std::string path() const;
-  ParseError fail(const Command& command, ErrorFacts facts) const;
+  template <class Facts>
+  ParseError fail(const Command& command, Facts facts) const;
   ParseError attach(const Command& command, ParseError error) const;
   ParseError built_in_requested(const Command& command, const BuiltInSwitch& built_in) const;
   ParseError unknown_subcommand(const Command& command, std::string_view command_path, std::string_view word) const;

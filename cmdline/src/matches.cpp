@@ -5,6 +5,13 @@
 #include <utility>
 
 namespace cmdline {
+
+struct Matches::Entry {
+  std::string_view id;
+  std::size_t type_index;  // index of the declared alternative in Value
+  std::pmr::vector<Value> values;
+};
+
 namespace {
 
 constexpr std::size_t index_of_type(ValueType type) {
@@ -27,6 +34,11 @@ constexpr const char* type_name(std::size_t index) {
 }  // namespace
 
 Matches::Matches(std::pmr::memory_resource* memory) : entries_(memory), subcommand_(memory) {}
+void Matches::reserve(std::size_t ids) { entries_.reserve(ids); }
+
+Matches::Matches(Matches&& other) noexcept = default;
+Matches& Matches::operator=(Matches&& other) = default;
+Matches::~Matches() = default;
 
 Matches::Entry* Matches::find(std::string_view id) {
   for (Entry& entry : entries_) {

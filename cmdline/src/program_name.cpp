@@ -1,6 +1,7 @@
+#include "vorn/cmdline/program_name.hpp"
+
 #include <cctype>
 
-#include "vorn/cmdline/parse.hpp"
 #include "vorn/cmdline/unicode.hpp"
 #include "vorn/cmdline/utf8.hpp"
 

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <memory_resource>
-#include <vector>
+#include <memory>
 
 namespace cmdline {
 
@@ -14,11 +13,18 @@ double jaro_similarity(std::string_view a, std::string_view b) {
   const std::size_t longest = std::max(a.size(), b.size());
   const std::size_t window = longest / 2 > 0 ? longest / 2 - 1 : 0;
 
-  // The match marks of names and typical words fit in a stack buffer.
-  std::array<std::byte, 512> scratch;
-  std::pmr::monotonic_buffer_resource memory(scratch.data(), scratch.size());
-  std::pmr::vector<bool> a_matched(a.size(), false, &memory);
-  std::pmr::vector<bool> b_matched(b.size(), false, &memory);
+  // One match mark per byte of each text; those of names and typical words
+  // fit on the stack.
+  std::array<bool, 512> stack_marks;
+  std::unique_ptr<bool[]> heap_marks;
+  bool* a_matched = stack_marks.data();
+  if (a.size() + b.size() <= stack_marks.size()) {
+    std::fill_n(a_matched, a.size() + b.size(), false);
+  } else {
+    heap_marks = std::make_unique<bool[]>(a.size() + b.size());
+    a_matched = heap_marks.get();
+  }
+  bool* const b_matched = a_matched + a.size();
   std::size_t matches = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::size_t from = i > window ? i - window : 0;

@@ -1,21 +1,17 @@
-// "Did you mean" suggestions for mistyped names. Exported for the parser's
-// own tests only.
+// "Did you mean" suggestions for mistyped names.
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string_view>
 
-#include "vorn/cmdline/export.hpp"
-
 namespace cmdline {
 
 // Jaro similarity of two byte strings, from 0 (nothing shared) to 1 (equal).
-VORN_CMDLINE_API double jaro_similarity(std::string_view a, std::string_view b);
+double jaro_similarity(std::string_view a, std::string_view b);
 
 // The candidate most similar to `word`, if its similarity is at least 0.7.
 // Ties go to the earlier candidate.
-VORN_CMDLINE_API std::optional<std::string_view> closest_name(std::string_view word,
-                                             std::span<const std::string_view> candidates);
+std::optional<std::string_view> closest_name(std::string_view word, std::span<const std::string_view> candidates);
 
 }  // namespace cmdline

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "vorn/cmdline/path_text.hpp"
@@ -87,6 +88,12 @@ std::expected<Value, ParseError> typed_value(const Arg& arg, std::string_view te
     case ValueType::U32: return u32_value(arg, text);
     default: return Value(std::string(text));
   }
+}
+
+std::optional<ParseError> refusal(const Arg& arg, std::string_view text) {
+  auto value = typed_value(arg, text);
+  if (value) return std::nullopt;
+  return std::move(value.error());
 }
 
 }  // namespace cmdline::detail

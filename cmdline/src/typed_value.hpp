@@ -7,14 +7,12 @@
 #include "vorn/cmdline/command.hpp"
 #include "vorn/cmdline/error.hpp"
 #include "vorn/cmdline/matches.hpp"
+#include "value_check.hpp"
 
 namespace cmdline::detail {
 
 // The value of `text` under `arg`'s type, or a BadText, BadNumber or BadValue
 // error naming the argument (with no command attached yet). A flag yields true.
 std::expected<Value, ParseError> typed_value(const Arg& arg, std::string_view text);
-
-// The error for a value `text` of `arg` refused for `fault`.
-ParseError invalid_value(const Arg& arg, std::string_view text, ValueFault fault);
 
 }  // namespace cmdline::detail

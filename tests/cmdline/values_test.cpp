@@ -1,7 +1,6 @@
 // Each value type with values it accepts and refuses.
 #include <gtest/gtest.h>
 
-#include "matches_probe.hpp"
 #include "test_tree.hpp"
 #include "test_arena.hpp"
 
@@ -118,7 +117,6 @@ TEST(Values, AbsentArgumentsAreDeclaredWithTheirType) {
   ASSERT_TRUE(result);
   auto leaf = result->take_subcommand();
   ASSERT_TRUE(leaf);
-  EXPECT_FALSE(detail::MatchesProbe::contains(leaf->second, "count"));
   EXPECT_FALSE(leaf->second.take_one<std::uint32_t>("count"));
   EXPECT_DEATH((void)leaf->second.take_one<std::string>("count"), "taken as a string");
 }

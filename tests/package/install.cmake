@@ -31,6 +31,24 @@ foreach(installed ${expected_files})
   endif()
 endforeach()
 
+# The parser's internals (Unicode properties, UTF-8 and UTF-16) stay in the
+# build, and every installed header includes only installed headers.
+foreach(internal unicode utf8 utf16)
+  if(EXISTS ${PREFIX}/${INCLUDEDIR}/vorn/cmdline/${internal}.hpp)
+    message(FATAL_ERROR "installed, though internal: ${INCLUDEDIR}/vorn/cmdline/${internal}.hpp")
+  endif()
+endforeach()
+file(GLOB_RECURSE installed_headers ${PREFIX}/${INCLUDEDIR}/vorn/*.hpp)
+foreach(header ${installed_headers})
+  file(STRINGS ${header} includes REGEX "^#include \"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+    if(NOT EXISTS ${PREFIX}/${INCLUDEDIR}/${included})
+      message(FATAL_ERROR "${header} includes ${included}, which is not installed")
+    endif()
+  endforeach()
+endforeach()
+
 # What a user of the package is asked to find or link besides vorn's libraries.
 file(GLOB package_files ${PREFIX}/${LIBDIR}/cmake/vorn_cli/*.cmake)
 foreach(file ${package_files} ${PREFIX}/${LIBDIR}/pkgconfig/vorn_cli.pc)

@@ -24,13 +24,12 @@ namespace {
 using Words = std::vector<std::string>;
 using Result = std::expected<vorn::cli::Cli, vorn::cli::ParseError>;
 
-constexpr std::size_t stack_bound = 16 * 1024;
 #ifdef VORN_SANITIZED
 // Sanitizers enlarge every frame and may move locals to the heap, so the
 // bound says nothing there; the thread gets room enough for those frames.
 constexpr std::size_t thread_stack_size = 1024 * 1024;
 #else
-constexpr std::size_t thread_stack_size = 32 * 1024;
+constexpr std::size_t thread_stack_size = 2 * vorn::cli::parse_stack_bytes;
 #endif
 constexpr unsigned char paint = 0xA5;
 
@@ -142,7 +141,7 @@ TEST(SmallStack, AParseStaysWithinItsStackBound) {
   std::size_t deepest = 0;
   for (const Words& words : vectors) {
     const std::size_t used = parse_on_small_stack(words).second;
-    EXPECT_LE(used, stack_bound) << shown(words);
+    EXPECT_LE(used, vorn::cli::parse_stack_bytes) << shown(words);
     deepest = std::max(deepest, used);
   }
   RecordProperty("deepest_stack_bytes", static_cast<int>(deepest));

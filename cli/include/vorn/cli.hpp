@@ -3,6 +3,7 @@
 // as an argument vector, and convert a match result into the model.
 #pragma once
 
+#include <cstddef>
 #include <expected>
 #include <string>
 #include <vector>
@@ -21,14 +22,18 @@ using cmdline::ErrorKind;
 using cmdline::ParseError;
 using cmdline::to_string;
 
+// The most bytes of its calling thread's stack that an optimised build of
+// parse_command_line uses, whatever the command line.
+inline constexpr std::size_t parse_stack_bytes = 16 * 1024;
+
 // Parses `args` (argument zero first; it only names the program in messages)
 // against the whole `vorn` grammar, built afresh for this call. Help and
 // version requests and an empty command line come back as errors (kinds
 // HelpRequested, VersionRequested, HelpOnEmpty) whose message is the text to
 // show. Never prints, never ends the process; safe to call from any number of
-// threads at once. An optimised build uses at most 16 KiB of the calling
-// thread's stack (the definition lives in a 10 KiB arena there and spills to
-// the heap); an unoptimised one takes about 2 KiB more.
+// threads at once. An optimised build uses at most parse_stack_bytes of the
+// calling thread's stack, most of it an arena for the definition that spills
+// to the heap; an unoptimised one takes about 2 KiB more.
 VORN_CLI_API std::expected<Cli, ParseError> parse_command_line(const std::vector<std::string>& args);
 
 // The canonical argument vector of `command`, argument zero "vorn" first, that

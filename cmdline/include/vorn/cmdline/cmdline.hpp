@@ -1,6 +1,7 @@
 // The declarative command-line parser: everything in one include.
 #pragma once
 
+#include "vorn/cmdline/arena_resource.hpp"
 #include "vorn/cmdline/argv_writer.hpp"
 #include "vorn/cmdline/built_ins.hpp"
 #include "vorn/cmdline/check.hpp"
@@ -13,7 +14,6 @@
 #include "vorn/cmdline/matches.hpp"
 #include "vorn/cmdline/parse.hpp"
 #include "vorn/cmdline/path_text.hpp"
+#include "vorn/cmdline/program_name.hpp"
 #include "vorn/cmdline/style.hpp"
 #include "vorn/cmdline/summary.hpp"
-#include "vorn/cmdline/unicode.hpp"
-#include "vorn/cmdline/utf8.hpp"

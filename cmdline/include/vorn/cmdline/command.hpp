@@ -6,18 +6,13 @@
 // and drop, which matters to callers that rebuild a whole tree per parse.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
-#include <limits>
-#include <memory>
-#include <memory_resource>
+#include <new>
 #include <span>
 #include <string_view>
-#include <type_traits>
-#include <utility>
 
 #include "vorn/cmdline/export.hpp"
 
@@ -32,20 +27,8 @@ enum class ValueType : std::uint8_t {
   Flag,    // no value: true when the switch is present
 };
 
-namespace detail {
-// Stops the program: a definition text or list of more than 65,535 elements
-// is a defect. Inline, so that the check needs no exported internal symbol.
-[[noreturn]] inline void definition_too_large() {
-  std::fputs("cmdline: a definition text or list of more than 65,535 elements\n", stderr);
-  std::abort();
-}
-
-// The length of a definition text or list as it is kept.
-constexpr std::uint16_t checked_size(std::size_t size) {
-  if (size > std::numeric_limits<std::uint16_t>::max()) definition_too_large();
-  return static_cast<std::uint16_t>(size);
-}
-}  // namespace detail
+class Command;
+class ArenaResource;
 
 // One argument of a command: a positional (filled by position) or a switch
 // (named by `--long` and/or `-s`). Built with chained setters:
@@ -101,10 +84,20 @@ class Arg {
 
   constexpr Arg& set(Text which, std::string_view value) {
     text_data_[which] = value.data();
-    text_size_[which] = detail::checked_size(value.size());
+    text_size_[which] = kept_size(value.size());
     return *this;
   }
   constexpr std::string_view text(Text which) const { return {text_data_[which], text_size_[which]}; }
+
+  // Definitions keep the sizes of their texts and lists in 16 bits, apart
+  // from their pointers, so that they stay small; a larger text or list is a
+  // defect of the program, which stops it (at compile time in a constant).
+  friend class Command;
+  static constexpr std::uint16_t kept_size(std::size_t size) {
+    if (size > 0xFFFF) too_large_to_keep();
+    return static_cast<std::uint16_t>(size);
+  }
+  [[noreturn]] VORN_CMDLINE_API static void too_large_to_keep();
 
   const char* text_data_[text_count] = {};
   std::uint16_t text_size_[text_count] = {};
@@ -119,48 +112,41 @@ class Arg {
 // Memory that definitions are built in. A Command draws every list it holds
 // from an Arena and never frees it; the Arena releases everything at once when
 // it is destroyed, so it must outlive the commands built in it. It starts in
-// an optional caller buffer (a stack array, say) and continues on the heap.
-// Not thread-safe: one Arena per thread.
-class Arena {
+// an optional caller buffer (a stack array, say) and continues on the heap
+// (the default memory resource when it was made). Not thread-safe: one Arena
+// per thread.
+class VORN_CMDLINE_API Arena {
  public:
-  Arena() = default;
-  explicit Arena(std::span<std::byte> initial) : resource_(initial.data(), initial.size()) {}
+  Arena();
+  explicit Arena(std::span<std::byte> initial);
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
+  ~Arena();
 
-  // The same memory as a resource, for containers such as Matches.
-  std::pmr::memory_resource* resource() { return &resource_; }
-
-  // Uninitialised room for `n` objects of a trivial type.
-  template <class T>
-  T* allocate(std::size_t n) {
-    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-    return static_cast<T*>(resource_.allocate(n * sizeof(T), alignof(T)));
-  }
-
-  // A new array holding `head` followed by `tail` (or `head` itself when
-  // `tail` is empty).
-  template <class T>
-  std::span<const T> concat(std::span<const T> head, std::type_identity_t<std::span<const T>> tail) {
-    if (tail.empty()) return head;
-    T* out = allocate<T>(head.size() + tail.size());
-    std::uninitialized_copy(tail.begin(), tail.end(), std::uninitialized_copy(head.begin(), head.end(), out));
-    return {out, head.size() + tail.size()};
-  }
-
-  // A new array holding `head` followed by one element made from `init` in
-  // its place (a temporary copied there would be read back right after its
-  // fields were written, which stalls the processor).
-  template <class T, class... Init>
-  std::span<const T> append(std::span<const T> head, Init&&... init) {
-    T* out = allocate<T>(head.size() + 1);
-    std::uninitialized_copy(head.begin(), head.end(), out);
-    ::new (static_cast<void*>(out + head.size())) T{std::forward<Init>(init)...};
-    return {out, head.size() + 1};
-  }
+  // The same memory as a std::pmr::memory_resource, for containers such as
+  // Matches (see vorn/cmdline/arena_resource.hpp).
+  ArenaResource* resource();
 
  private:
-  std::pmr::monotonic_buffer_resource resource_;
+  friend class Command;
+  friend class ArenaResource;
+  struct State;
+
+  // Room for `bytes` bytes aligned to `alignment` (a power of two): the next
+  // bytes of the current block, or a new block when they do not fit.
+  void* take(std::size_t bytes, std::size_t alignment) {
+    const auto start = (reinterpret_cast<std::uintptr_t>(next_) + alignment - 1) & ~(alignment - 1);
+    if (start + bytes > reinterpret_cast<std::uintptr_t>(end_)) {
+      return take_from_new_block(bytes, alignment);
+    }
+    next_ = reinterpret_cast<std::byte*>(start + bytes);
+    return reinterpret_cast<void*>(start);
+  }
+  void* take_from_new_block(std::size_t bytes, std::size_t alignment);
+
+  std::byte* next_ = nullptr;
+  std::byte* end_ = nullptr;
+  State* state_ = nullptr;  // the heap behind the blocks, and the arena as a memory resource
 };
 
 // How many members of a group may be given together.
@@ -175,21 +161,6 @@ class MemberIds {
   class Iterator;
 
   constexpr MemberIds() = default;
-  // The ids in `ids`, which must live as long as this view.
-  static constexpr MemberIds listed(std::span<const std::string_view> ids) {
-    MemberIds out;
-    out.ids_ = ids.data();
-    out.size_ = detail::checked_size(ids.size());
-    return out;
-  }
-  // The ids of `args`, which must live as long as this view.
-  static constexpr MemberIds of(std::span<const Arg> args) {
-    MemberIds out;
-    out.args_ = args.data();
-    out.size_ = detail::checked_size(args.size());
-    out.of_args_ = true;
-    return out;
-  }
 
   constexpr std::size_t size() const { return size_; }
   constexpr bool empty() const { return size_ == 0; }
@@ -198,6 +169,11 @@ class MemberIds {
   constexpr Iterator end() const;
 
  private:
+  // Commands make the views of their groups, from lists they keep.
+  friend class Command;
+  constexpr MemberIds(const std::string_view* ids, std::uint16_t size) : ids_(ids), size_(size) {}
+  constexpr MemberIds(const Arg* args, std::uint16_t size) : args_(args), size_(size), of_args_(true) {}
+
   union {
     const std::string_view* ids_ = nullptr;
     const Arg* args_;
@@ -262,7 +238,7 @@ class VORN_CMDLINE_API Command {
   Command& arg(const Arg& arg) { return args(std::span(&arg, 1)); }
   // Adds copies of `args`, in one block, after the arguments already declared.
   Command& args(std::span<const Arg> args) {
-    set_list(args_, arg_count_, arena_->concat(this->args(), args));
+    if (!args.empty()) keep(args_, arg_count_, joined(this->args(), args));
     return *this;
   }
   Command& args(std::initializer_list<Arg> args) { return this->args(std::span(args.begin(), args.size())); }
@@ -273,8 +249,8 @@ class VORN_CMDLINE_API Command {
   // ids, several allowed and none required.
   Command& grouped_args(std::string_view group_id, std::span<const Arg> args) {
     this->args(args);
-    return add_group(group_id, MemberIds::of(this->args().last(args.size())), GroupMembers::Several,
-                     GroupPresence::Optional);
+    return add_group(group_id, MemberIds(args_ + arg_count_ - args.size(), static_cast<std::uint16_t>(args.size())),
+                     GroupMembers::Several, GroupPresence::Optional);
   }
   Command& grouped_args(std::string_view group_id, std::initializer_list<Arg> args) {
     return grouped_args(group_id, std::span(args.begin(), args.size()));
@@ -286,8 +262,8 @@ class VORN_CMDLINE_API Command {
   template <class... Subs>
   Command& subcommands(const Command& first, const Subs&... rest) {
     Command* out = extend_subcommands(1 + sizeof...(Subs));
-    out = std::uninitialized_copy_n(&first, 1, out);
-    ((out = std::uninitialized_copy_n(&rest, 1, out)), ...);
+    ::new (static_cast<void*>(out)) Command(first);
+    ((::new (static_cast<void*>(++out)) Command(rest)), ...);
     return *this;
   }
   // A function that builds a command in the given arena.
@@ -321,7 +297,9 @@ class VORN_CMDLINE_API Command {
 
  private:
   Command& add_group(std::string_view id, MemberIds members, GroupMembers multiple, GroupPresence presence) {
-    set_list(groups_, group_count_, arena_->append(groups(), id, members, multiple, presence));
+    ArgGroup* out = extended(groups(), 1);
+    ::new (static_cast<void*>(out + group_count_)) ArgGroup{id, members, multiple, presence};
+    keep(groups_, group_count_, std::span<const ArgGroup>(out, group_count_ + std::size_t{1}));
     return *this;
   }
   // Makes room for `count` more subcommands and returns the first new slot,
@@ -332,15 +310,34 @@ class VORN_CMDLINE_API Command {
 
   Command& set(Text which, std::string_view value) {
     text_data_[which] = value.data();
-    text_size_[which] = detail::checked_size(value.size());
+    text_size_[which] = Arg::kept_size(value.size());
     return *this;
   }
   std::string_view text(Text which) const { return {text_data_[which], text_size_[which]}; }
 
+  // The lists are never changed in place, as copies of the command share
+  // them: adding to one makes a new list in the arena. The elements are
+  // trivially copyable, so they are copied as bytes.
+
+  // A new array in the arena holding `head` followed by room for `more`
+  // elements.
   template <class T>
-  void set_list(const T*& data, std::uint16_t& size, std::span<const T> list) {
+  T* extended(std::span<const T> head, std::size_t more) {
+    T* out = static_cast<T*>(arena_->take(sizeof(T) * (head.size() + more), alignof(T)));
+    if (!head.empty()) std::memcpy(static_cast<void*>(out), head.data(), head.size_bytes());
+    return out;
+  }
+  // A new array in the arena holding `head` followed by `tail`.
+  template <class T>
+  std::span<const T> joined(std::span<const T> head, std::span<const T> tail) {
+    T* out = extended(head, tail.size());
+    std::memcpy(static_cast<void*>(out + head.size()), tail.data(), tail.size_bytes());
+    return {out, head.size() + tail.size()};
+  }
+  template <class T>
+  void keep(const T*& data, std::uint16_t& size, std::span<const T> list) {
     data = list.data();
-    size = detail::checked_size(list.size());
+    size = Arg::kept_size(list.size());
   }
 
   Arena* arena_;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -205,6 +206,19 @@ using ErrorFacts =
 // The kind of error that `facts` make.
 VORN_CMDLINE_API ErrorKind kind_of(const ErrorFacts& facts);
 
+namespace detail {
+// The place of `Facts` among the alternatives of ErrorFacts, or none.
+template <class Facts, class Alternatives = ErrorFacts>
+inline constexpr std::size_t facts_index = std::variant_npos;
+template <class Facts, class... Alternatives>
+  requires(std::is_same_v<Facts, Alternatives> || ...)
+inline constexpr std::size_t facts_index<Facts, std::variant<Alternatives...>> = [] {
+  std::size_t at = 0;
+  (void)((std::is_same_v<Facts, Alternatives> ? false : (++at, true)) && ...);
+  return at;
+}();
+}  // namespace detail
+
 // `message` as an error of its own on one line: "error: <message>\n", as a
 // program shows its own failures beside those of the parse.
 VORN_CMDLINE_API StyledText error_line(const StyledText& message);
@@ -213,10 +227,25 @@ class VORN_CMDLINE_API ParseError {
  public:
   // An error made of `facts`, of the kind they give, worded by the library.
   explicit ParseError(ErrorFacts facts);
+  // The same for facts of one kind, which the library moves into the error:
+  // code that makes errors does not compile the making of every kind.
+  template <class Facts>
+    requires(detail::facts_index<Facts> != std::variant_npos)
+  explicit ParseError(Facts facts) : ParseError(detail::facts_index<Facts>, &facts) {}
+  // Defined with the library, so that code that passes errors on does not
+  // compile the copying and destruction of every kind of facts. Assignment,
+  // which little code uses, is compiled where it is used.
+  ParseError(const ParseError& other);
+  ParseError(ParseError&& other) noexcept;
+  ParseError& operator=(const ParseError& other) = default;
+  ParseError& operator=(ParseError&& other) noexcept = default;
+  ~ParseError();
 
   // Makes the error render against `command`, called `command_path` in its
   // usage line ("vorn live start").
-  ParseError& with_command(const Command& command, std::string_view command_path);
+  ParseError& with_command(const Command& command, std::string_view command_path) &;
+  // The same for an error being made, which it passes on without a copy.
+  ParseError&& with_command(const Command& command, std::string_view command_path) &&;
 
   ErrorKind kind() const { return kind_of(facts_); }
   const ErrorFacts& facts() const { return facts_; }
@@ -242,6 +271,10 @@ class VORN_CMDLINE_API ParseError {
   std::string render(std::size_t width = 0) const;
 
  private:
+  // Moves the facts that `facts` points to, alternative number `alternative`
+  // of ErrorFacts, into the error.
+  ParseError(std::size_t alternative, void* facts);
+
   ErrorFacts facts_;
   StyledText usage_;
 };

@@ -20,10 +20,6 @@ namespace cmdline {
 // (Flag: bool, String: std::string, U64, U32, Path: std::filesystem::path).
 using Value = std::variant<bool, std::string, std::uint64_t, std::uint32_t, std::filesystem::path>;
 
-namespace detail {
-struct MatchesProbe;
-}  // namespace detail
-
 // Values by argument id, in command-line order, and at most one matched
 // subcommand. Ids and names are views of the definition that was matched (or
 // of the literals a caller used to build the Matches), so that definition
@@ -32,10 +28,18 @@ struct MatchesProbe;
 class VORN_CMDLINE_API Matches {
  public:
   explicit Matches(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+  // Defined with the library, so that code that moves a Matches does not
+  // compile the handling of every type of value. A Matches is moved, never
+  // copied: its values are taken out once.
+  Matches(const Matches& other) = delete;
+  Matches(Matches&& other) noexcept;
+  Matches& operator=(const Matches& other) = delete;
+  Matches& operator=(Matches&& other);
+  ~Matches();
 
   // Makes room for `ids` declared ids, so that declaring them does not grow
   // the table step by step.
-  void reserve(std::size_t ids) { entries_.reserve(ids); }
+  void reserve(std::size_t ids);
   // Declares `id` with its type and no value yet. Taking an id with another
   // type than the declared one is a programming error that stops the program.
   void declare(std::string_view id, ValueType type);
@@ -68,13 +72,7 @@ class VORN_CMDLINE_API Matches {
   }
 
  private:
-  friend struct detail::MatchesProbe;
-
-  struct Entry {
-    std::string_view id;
-    std::size_t type_index;  // index of the declared alternative in Value
-    std::pmr::vector<Value> values;
-  };
+  struct Entry;  // an id, its declared type and its values
 
   template <class T>
   static constexpr std::size_t index_of() {

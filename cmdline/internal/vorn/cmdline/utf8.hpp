@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "vorn/cmdline/export.hpp"
-
 namespace cmdline {
 
 struct CodePoint {
@@ -16,9 +14,9 @@ struct CodePoint {
 // Decodes the character starting at `bytes[pos]` (pos < bytes.size()) under
 // strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, no
 // truncated sequence.
-VORN_CMDLINE_API CodePoint decode_utf8(std::string_view bytes, std::size_t pos);
+CodePoint decode_utf8(std::string_view bytes, std::size_t pos);
 
 // Whether all of `bytes` is strict UTF-8.
-VORN_CMDLINE_API bool is_valid_utf8(std::string_view bytes);
+bool is_valid_utf8(std::string_view bytes);
 
 }  // namespace cmdline
