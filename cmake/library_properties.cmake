@@ -4,6 +4,7 @@
 #  - the C++ standard its headers need, passed on to everything that links it;
 #  - position-independent code, so that a static build can go into a
 #    consumer's shared library;
+#  - a unity build when VORN_UNITY_BUILD is on;
 #  - for a shared build, a versioned SONAME and hidden symbols: only what the
 #    headers mark with <MACRO_PREFIX>_API (see the library's export.hpp) is
 #    exported. <MACRO_PREFIX>_BUILDING is defined while the library itself is
@@ -12,6 +13,7 @@ function(vorn_library_properties target macro_prefix)
   target_compile_features(${target} PUBLIC cxx_std_23)
   set_target_properties(${target} PROPERTIES
     POSITION_INDEPENDENT_CODE ON
+    UNITY_BUILD ${VORN_UNITY_BUILD}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     VERSION ${PROJECT_VERSION}

@@ -18,9 +18,11 @@ if [[ -z ${SOURCE_DATE_EPOCH:-} ]] && epoch=$(git log -1 --format=%ct 2>/dev/nul
   export SOURCE_DATE_EPOCH=$epoch
 fi
 
+# Each file is compiled alone (no unity build), which proves that it includes
+# what it uses.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DVORN_ZSH_COMPLETION_DIR=share/zsh/vendor-completions \
-  -DVORN_BUILD_TESTS=OFF -DVORN_BUILD_BENCHMARKS=OFF \
+  -DVORN_BUILD_TESTS=OFF -DVORN_BUILD_BENCHMARKS=OFF -DVORN_UNITY_BUILD=OFF \
   "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" "-DCMAKE_SHARED_LINKER_FLAGS=$ldflags"
 cmake --build "$build"
 rm -rf "$build/packages"
