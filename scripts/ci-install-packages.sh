@@ -18,8 +18,8 @@ declare -A stage_packages=(
   # cross-checked), groff-base, mandoc and man-db (the man pages rendered and
   # linted, lexgrog), python3-jsonschema (grammar.json against its schema),
   # tmux (vorn in a real terminal and bash at a real prompt), zsh and fish
-  # (their completion).
-  [tests]="pkg-config python3 libicu-dev groff-base mandoc man-db python3-jsonschema tmux zsh fish bash-completion"
+  # (their completion), shellcheck (the bash script checked).
+  [tests]="pkg-config python3 libicu-dev groff-base mandoc man-db python3-jsonschema tmux zsh fish bash-completion shellcheck"
   # Debian packages built, checked, installed, used and removed.
   [packages]="dpkg-dev lintian man-db bash-completion zsh fish tmux pkg-config"
   [fuzz]="clang-19 libclang-rt-19-dev"

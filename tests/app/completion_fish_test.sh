@@ -109,7 +109,12 @@ expect 'vorn live signoff x -' "-m${t}Optional final commune message bundled wit
     "--message${t}Optional final commune message bundled with signoff" "-h${t}Print help" "--help${t}Print help"
 expect 'vorn help li' "list${t}List active perches" "live${t}Live agent subcommands" \
     "list-working${t}List active working perches"
-expect 'vorn send '
+# What a value wants, as the description of the word that leaves the line
+# as it is, where nothing else is offered.
+expect 'vorn send ' "${t}<TARGET>: text in UTF-8"
+expect 'vorn poll x --timeout ' "${t}<TIMEOUT>: a whole number from 0 up"
+expect 'vorn live pulse-wait ' "${t}<SECONDS>: a whole number from 0 up"
+expect 'vorn live pulse-wait 1'
 expect 'vorn hook'
 expect 'vorn new-alarm a1 5m --message-file=' '--message-file=a dir/' '--message-file=my file.txt' \
     '--message-file=notes.txt' '--message-file=-e'

@@ -77,7 +77,7 @@ std::vector<Inserted> completed_lines(std::string_view shell, const std::vector<
   if (!answer) return {};
   const std::vector<std::string> items = lines_of(*answer);
   std::vector<Inserted> out;
-  for (std::size_t i = 4; i < items.size(); ++i) {
+  for (std::size_t i = 5; i < items.size(); ++i) {
     Inserted inserted;
     if (shell == "bash") {
       // The script takes the kept part off; bash puts the rest in place of

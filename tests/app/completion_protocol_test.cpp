@@ -56,7 +56,8 @@ struct Exchange {
 
 void PrintTo(const Exchange& row, std::ostream* out) { *out << row.name; }
 
-const std::string nothing = "none\n\n\n\n";
+const std::string nothing = "none\n\n\n\n\n";
+const std::string message_file = "<MESSAGE_FILE>: a path that is not empty\n";
 
 const Exchange exchanges[] = {
     {"zsh_with_descriptions", "zsh", {"vorn", "li"},
@@ -78,17 +79,20 @@ const Exchange exchanges[] = {
                "new-alarm:Schedule a one-shot timed reminder\n"
                "list-working:List active working perches\ndoctor:Run diagnostic checks on vorn/rlx health\n"
                "help:Print this message or the help of the given subcommand(s)\n"},
-    {"free_text_offers_nothing", "zsh", {"vorn", "send", ""}, nothing},
+    // A value at the cursor: nothing offered, what it wants said.
+    {"free_text_is_described", "zsh", {"vorn", "send", ""}, "none\n\n\n\n<TARGET>: text in UTF-8\n"},
+    {"number_option_is_described", "fish", {"vorn", "poll", "x", "--timeout", ""},
+     "none\n\n\n\n<TIMEOUT>: a whole number from 0 up\n"},
     {"switch_without_help_text", "fish", {"vorn", "poll", "x", "--se"}, nothing + "--setup\n--session-id\tUse this session ID instead of generating one\n"},
     // A path: what comes before the file name, the name begun, and for bash
     // the part of the word it keeps (its word starts after the '=').
     {"zsh_path_after_equals", "zsh", {"vorn", "new-alarm", "a1", "5m", "--message-file=no"},
-     "files\n--message-file=\nno\n\n"},
-    {"fish_path_word", "fish", {"vorn", "new-alarm", "a1", "5m", "--message-file", "my fi"}, "files\n\nmy fi\n\n"},
+     "files\n--message-file=\nno\n\n" + message_file},
+    {"fish_path_word", "fish", {"vorn", "new-alarm", "a1", "5m", "--message-file", "my fi"}, "files\n\nmy fi\n\n" + message_file},
     {"bash_path_after_equals", "bash", {"vorn", "", "vorn new-alarm a1 5m --message-file="},
-     "files\n--message-file=\n\n--message-file=\n"},
+     "files\n--message-file=\n\n--message-file=\n" + message_file},
     {"bash_path_in_quotes", "bash", {"vorn", R"(my\ f)", R"(vorn new-alarm a1 5m --message-file=my\ f)"},
-     "files\n--message-file=\nmy f\n--message-file=\n"},
+     "files\n--message-file=\nmy f\n--message-file=\n" + message_file},
     {"bash_switch_in_quotes", "bash", {"vorn", "--t", "vorn poll x '--t"}, nothing + "--timeout\n"},
     // The answer's lines cannot echo a word that holds a line break.
     {"line_break_at_the_cursor", "zsh", {"vorn", "new-alarm", "a1", "5m", "--message-file", "a\nx"}, nothing},
