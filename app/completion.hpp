@@ -23,7 +23,7 @@
 //      say so beside (or instead of) the words offered; else empty
 //   6… the words offered, in the form of the shell's row: the word alone
 //      (bash); "word:description" as _describe reads it (zsh);
-//      "word<TAB>description" (fish)
+//      "word<TAB>description" (fish, elvish, nu)
 #pragma once
 
 #include <expected>

@@ -132,7 +132,7 @@ TEST(CompletionRequest, UnknownShellIsAnError) {
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->status, 2);
     EXPECT_EQ(outcome->out, "");
-    EXPECT_EQ(outcome->err, "error: VORN_COMPLETE must be bash, zsh or fish, not '" + shell + "'\n");
+    EXPECT_EQ(outcome->err, "error: VORN_COMPLETE must be bash, zsh, fish, elvish or nu, not '" + shell + "'\n");
   }
 }
 
@@ -171,7 +171,7 @@ TEST(CompletionRequest, NoWordsPrintsTheShellsScript) {
   ASSERT_TRUE(unknown.has_value());
   EXPECT_EQ(unknown->status, 2);
   EXPECT_EQ(unknown->out, "");
-  EXPECT_EQ(unknown->err, "error: VORN_COMPLETE must be bash, zsh or fish, not 'tcsh'\n");
+  EXPECT_EQ(unknown->err, "error: VORN_COMPLETE must be bash, zsh, fish, elvish or nu, not 'tcsh'\n");
 }
 
 TEST(CompletionRequest, FailedWriteIsReported) {
