@@ -47,13 +47,15 @@ echo 'eval (env VORN_COMPLETE=elvish vorn | slurp)' >"$home/.config/elvish/rc.el
 nu=${VORN_NUSHELL_DIR:-$PWD/build/nushell}/node_modules/.bin/nu
 
 # login SHELL ARG...: the command line of SHELL (a name in /bin, or a path)
-# as a login shell, with only what login sets in its environment.
+# as a login shell (elvish has no such mode: it reads rc.elv either way),
+# with only what login sets in its environment.
 login() {
-  local shell=$1
+  local shell=$1 as_login=(-l)
   shift
   [[ $shell == /* ]] || shell=/bin/$shell
+  [[ $shell == */elvish ]] && as_login=()
   printf '%q ' env -i HOME="$home" USER=root LOGNAME=root SHELL="$shell" TERM=xterm LANG=C.UTF-8 \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$shell" -l "$@"
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$shell" "${as_login[@]}" "$@"
 }
 run_login() { eval "$(login "$@")"; }
 

@@ -98,7 +98,6 @@ def __vorn_complete [spans: list<string>]: nothing -> list<record> {
 }
 
 let __vorn_previous_completer = $env.config.completions.external.completer?
-$env.config.completions.external.enable = true
 $env.config.completions.external.completer = {|spans|
   if ($spans | first | str replace --regex '^\^' '' | path basename) != vorn {
     if $__vorn_previous_completer == null {
