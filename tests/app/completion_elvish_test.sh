@@ -33,12 +33,12 @@ awkward_files
 cat >"$dir/rc.elv" <<RC
 set edit:prompt = { put '\$ ' }
 set edit:rprompt = { put '' }
-set E:HOME = '$dir'
 set paths = ['$vorn_dir' \$@paths]
 cd '$dir'
 eval (env VORN_COMPLETE=elvish vorn | slurp)
 RC
-prompt_run "elvish -rc ${dir@Q}/rc.elv"
+# Its home is the test's, where it keeps its database.
+prompt_run "env HOME=${dir@Q} elvish -rc ${dir@Q}/rc.elv"
 
 # Words with their descriptions in the menu; the first is put on the line
 # as the menu opens, and Enter takes it.
