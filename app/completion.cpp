@@ -99,7 +99,7 @@ std::string offered_word(OfferForm form, const cmdline::Candidate& candidate) {
 std::string answer(OfferForm form, const Request& request) {
   // The answer is framed in lines and echoes the word at the cursor, so a
   // word holding a line break is answered with nothing.
-  if (request.current.find('\n') != std::string::npos) return "none\n\n\n\n";
+  if (request.current.find('\n') != std::string::npos) return "none\n\n\n\n\n";
   const cmdline::Definition definition = cli::build_command();
   const cmdline::Completion completion = cmdline::complete(definition.root(), request.words, request.current);
   const std::string_view current = request.current;
@@ -109,6 +109,7 @@ std::string answer(OfferForm form, const Request& request) {
   out += std::string(files ? current.substr(0, completion.value_start) : "") + '\n';
   out += std::string(files ? current.substr(completion.value_start) : "") + '\n';
   out += std::string(kept) + '\n';
+  out += cmdline::escaped(completion.value_description, cmdline::EscapeTarget::CompletionMenu) + '\n';
   for (const cmdline::Candidate& candidate : completion.candidates) {
     if (candidate.text.find('\n') != std::string::npos) continue;
     out += offered_word(form, candidate) + '\n';

@@ -18,9 +18,12 @@
 //   3  the file name begun
 //   4  the part of the word the shell keeps in place (bash: before WORD),
 //      which the script takes off every word offered; empty for Words
-//   5… the words offered, in the form of the shell's row: the word alone
+//   5  what the value at the cursor wants, where the word is (or may be) a
+//      value: "<TIMEOUT>: a whole number from 0 up", for a shell that can
+//      say so beside (or instead of) the words offered; else empty
+//   6… the words offered, in the form of the shell's row: the word alone
 //      (bash); "word:description" as _describe reads it (zsh);
-//      "word<TAB>description" (fish)
+//      "word<TAB>description" (fish, elvish, nu)
 #pragma once
 
 #include <expected>

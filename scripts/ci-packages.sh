@@ -3,10 +3,13 @@
 # lintian (any error fails), installs them with dpkg and uses them as a new
 # user would, in login shells that start from an empty environment with
 # nothing of vorn's set by hand: man shows vorn-live-fork; TAB after
-# `vorn li` completes in bash (with Debian's bash-completion), zsh (compinit)
-# and fish; pkg-config gives no folder of /usr's own; the README's example
-# builds against the installed library with find_package and with pkg-config. Then removes both packages and checks
-# that /usr, /etc and /opt are as they were before the install.
+# `vorn li` completes in bash (with Debian's bash-completion), zsh (compinit),
+# fish and nushell (npm's, from scripts/install-nushell.sh), and in elvish,
+# which has no folder it loads by itself, with the README's line in rc.elv;
+# pkg-config gives no folder of /usr's own; the README's example builds
+# against the installed library with find_package and with pkg-config. Then
+# removes both packages and checks that /usr, /etc and /opt are as they were
+# before the install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ci-install-packages.sh packages
@@ -23,7 +26,7 @@ scratch=$(mktemp -d)
 # A tmux server of its own for each shell: tmux_ SHELL COMMAND...
 tmux_() { tmux -L "vorn-packages-$$-$1" -f /dev/null "${@:2}"; }
 cleanup() {
-  for shell in bash zsh; do tmux_ "$shell" kill-server 2>/dev/null || true; done
+  for shell in bash zsh elvish nu; do tmux_ "$shell" kill-server 2>/dev/null || true; done
   dpkg -r vorn libvorn-cli-dev >/dev/null 2>&1 || true
   rm -rf "$scratch"
 }
@@ -36,18 +39,24 @@ system_files >"$scratch/before"
 echo "--- dpkg -i"
 dpkg -i "$vorn_deb" "$dev_deb"
 
-# A home of its own, holding only what a user of zsh writes for completion.
+# A home of its own, holding only what a user of zsh or elvish writes for
+# completion.
 home=$scratch/home
-mkdir "$home"
+mkdir -p "$home/.config/elvish"
 echo 'autoload -Uz compinit && compinit' >"$home/.zshrc"
+echo 'eval (env VORN_COMPLETE=elvish vorn | slurp)' >"$home/.config/elvish/rc.elv"
+nu=${VORN_NUSHELL_DIR:-$PWD/build/nushell}/node_modules/.bin/nu
 
-# login SHELL ARG...: the command line of SHELL as a login shell, with only
-# what login sets in its environment.
+# login SHELL ARG...: the command line of SHELL (a name in /bin, or a path)
+# as a login shell (elvish has no such mode: it reads rc.elv either way),
+# with only what login sets in its environment.
 login() {
-  local shell=$1
+  local shell=$1 as_login=(-l)
   shift
-  printf '%q ' env -i HOME="$home" USER=root LOGNAME=root SHELL="/bin/$shell" TERM=xterm LANG=C.UTF-8 \
-    "/bin/$shell" -l "$@"
+  [[ $shell == /* ]] || shell=/bin/$shell
+  [[ $shell == */elvish ]] && as_login=()
+  printf '%q ' env -i HOME="$home" USER=root LOGNAME=root SHELL="$shell" TERM=xterm LANG=C.UTF-8 \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$shell" "${as_login[@]}" "$@"
 }
 run_login() { eval "$(login "$@")"; }
 
@@ -63,14 +72,14 @@ fi
 # typed_in SHELL KEYS...: the screen of SHELL started in a tmux pane after
 # typing `vorn li` and the KEYS.
 typed_in() {
-  local shell=$1 screen=""
+  local shell=$1 name=${1##*/} screen=""
   shift
-  tmux_ "$shell" new-session -d -x 120 -y 30 "$(login "$shell" -i)"
+  tmux_ "$name" new-session -d -x 120 -y 30 "$(login "$shell" -i)"
   sleep 2  # the shell reads its start-up files
-  tmux_ "$shell" send-keys -l 'vorn li'
-  tmux_ "$shell" send-keys "$@"
+  tmux_ "$name" send-keys -l 'vorn li'
+  tmux_ "$name" send-keys "$@"
   for _ in $(seq 50); do
-    screen=$(tmux_ "$shell" capture-pane -p)
+    screen=$(tmux_ "$name" capture-pane -p)
     [[ $screen == *list-working* ]] && break
     sleep 0.1
   done
@@ -93,6 +102,22 @@ echo "--- vorn li<TAB> in fish"
 offers=$(run_login fish -c 'complete -C "vorn li"')
 if [[ $offers != *list-working* || $offers != *"List active perches"* ]]; then
   fail "fish completion of 'vorn li' offers: $offers"
+fi
+
+echo "--- vorn li<TAB> in elvish (the README's line in rc.elv)"
+screen=$(typed_in elvish Tab)
+if [[ $screen != *list-working* || $screen != *"List active perches"* ]]; then
+  fail "elvish completion of 'vorn li' shows:"$'\n'"$screen"
+fi
+
+echo "--- vorn li<TAB> in nushell"
+if [[ -x $nu ]]; then
+  screen=$(typed_in "$nu" Tab)
+  if [[ $screen != *list-working* || $screen != *"List active perches"* ]]; then
+    fail "nushell completion of 'vorn li' shows:"$'\n'"$screen"
+  fi
+else
+  fail "nushell is not installed at $nu (scripts/install-nushell.sh)"
 fi
 
 echo "--- pkg-config --cflags --libs vorn_cli"

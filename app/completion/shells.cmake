@@ -42,3 +42,16 @@ vorn_shell(zsh SCRIPT _vorn REQUEST Words OFFER ZshDescribe
 vorn_shell(fish SCRIPT vorn.fish REQUEST Words OFFER WordTabDescription
   SETUP "VORN_COMPLETE=fish vorn | source" STARTUP "~/.config/fish/config.fish"
   INSTALL_DIR fish/vendor_completions.d)
+# elvish 0.19 sets a variable of its own, not the environment, for a
+# command's VAR=value prefix: env passes VORN_COMPLETE on. elvish loads no
+# file of its own accord, so the script is not installed.
+vorn_shell(elvish SCRIPT vorn.elv REQUEST Words OFFER WordTabDescription
+  SETUP "eval (env VORN_COMPLETE=elvish vorn | slurp)" STARTUP "~/.config/elvish/rc.elv")
+# Named as the program is (nu, as for the other shells); nushell sources a
+# file only when it parses the file that names it, so the script is saved
+# once and sourced from config.nu; installed, it is in a folder nushell
+# sources at start-up.
+vorn_shell(nu SCRIPT vorn.nu REQUEST Words OFFER WordTabDescription
+  SETUP "source ~/.config/nushell/vorn.nu" AFTER "VORN_COMPLETE=nu vorn | save -f ~/.config/nushell/vorn.nu"
+  STARTUP "~/.config/nushell/config.nu"
+  INSTALL_DIR nushell/vendor/autoload)

@@ -1,7 +1,7 @@
 # fish completion for vorn. vorn itself answers (VORN_COMPLETE=fish) for the
 # words up to the cursor; this only hands them over and prints the answer:
 # the words offered with their descriptions, then file names where a path
-# is expected. To set it up where vorn is installed:
+# is expected, or what a value wants. To set it up where vorn is installed:
 #   VORN_COMPLETE=fish vorn | source
 # Written for fish 3.1 and later.
 function __vorn_complete
@@ -14,12 +14,18 @@ function __vorn_complete
     # env runs it, so that a vorn that cannot run fails in env, quietly,
     # rather than in fish, which would print its error into the command line.
     set -l answer (env VORN_COMPLETE=fish $vorn --complete-request $words "$current" 2>/dev/null)
-    test (count $answer) -ge 4; or return
+    test (count $answer) -ge 5; or return
     set -l files $answer[1]
     set -l head $answer[2]
     set -l begun $answer[3]
-    set -e answer[1 2 3 4]
+    set -l wanted $answer[5]
+    set -e answer[1 2 3 4 5]
     string join \n -- $answer
+    # What a value at a new word wants, as the description of the word that
+    # leaves the line as it is (a completion cannot show text alone).
+    if test -z "$typed" -a -n "$wanted" -a (count $answer) -eq 0 -a "$files" != files
+        printf '\t%s\n' $wanted
+    end
     test "$files" = files; or return
     # The file names are globbed here rather than by a fish helper, so a name
     # starting with '-' is a name; a leading ~ stands for $HOME when it starts

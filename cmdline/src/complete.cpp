@@ -6,8 +6,10 @@
 #include <memory_resource>
 
 #include "vorn/cmdline/built_ins.hpp"
+#include "vorn/cmdline/help.hpp"
 #include "lex.hpp"
 #include "matcher.hpp"
+#include "wording.hpp"
 
 namespace cmdline {
 namespace {
@@ -34,6 +36,8 @@ class Offer {
   }
   // The value of `arg`, which starts at byte `start` of the current word.
   void value(const Arg& arg, std::size_t start) {
+    out_.value_description = '<' + value_placeholder(arg) + ">: ";
+    out_.value_description += detail::value_words(arg.type());
     if (arg.type() != ValueType::Path) return;
     out_.directive = Directive::Files;
     out_.value_start = start;

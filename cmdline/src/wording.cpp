@@ -151,7 +151,7 @@ StyledText words_of(const facts::UnhandledSubcommand& facts) {
 
 // "'<name>' takes <what values of `type` are>"
 StyledText what_it_takes(std::string_view name, ValueType type) {
-  return Words().text("'").literal(name).text("' takes ").text(lookup(value_descriptions, type)).done();
+  return Words().text("'").literal(name).text("' takes ").text(value_words(type)).done();
 }
 
 // Whether `word` is shown as it is: valid UTF-8 of printable code points only,
@@ -231,6 +231,8 @@ StyledText labelled(Style style, std::string_view label, const StyledText& text)
 StyledText labelled_error(const StyledText& message) { return labelled(Style::Error, "error:", message); }
 
 }  // namespace
+
+std::string_view value_words(ValueType type) { return lookup(value_descriptions, type); }
 
 StyledText error_line(const StyledText& message) {
   StyledText line = labelled_error(message);

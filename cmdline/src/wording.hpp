@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "vorn/cmdline/error.hpp"
 
@@ -13,6 +14,9 @@ StyledText message_words(const ErrorFacts& facts);
 
 // "error: <message>\n".
 StyledText error_line(const StyledText& message);
+
+// What a value of `type` is, as the messages word it: "a whole number from 0 up".
+std::string_view value_words(ValueType type);
 
 // What to do instead, or nothing.
 StyledText tip_words(const ErrorFacts& facts);

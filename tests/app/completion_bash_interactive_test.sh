@@ -101,6 +101,9 @@ expect 'vorn new-alarm a1 5m --message-file=no' 'vorn new-alarm a1 5m --message-
 expect 'vorn new-alarm a1 5m --message-file my' 'vorn new-alarm a1 5m --message-file my\ file.txt'
 expect 'vorn send ' 'vorn send'
 expect '~/bin/vorn live si' '~/bin/vorn live signoff'
+# A tilde prefix stays on the line as typed, unquoted.
+expect 'vorn new-alarm a1 5m --message-file ~/no' 'vorn new-alarm a1 5m --message-file ~/notes.txt'
+expect 'vorn new-alarm a1 5m --message-file ~roo' 'vorn new-alarm a1 5m --message-file ~root/'
 
 # Names that must reach vorn as they are, inserted as readline quotes them.
 tmux_ send-keys -t prompt 'cd awkward' Enter

@@ -108,6 +108,21 @@ ln -s "$(command -v vorn)" home/bin/vorn
 HOME=$dir/home expect '~/bin/vorn li' -- list live list-working
 HOME=$dir/home expect '~/bin/vorn new-alarm a1 5m --message-file ~/b' -- '~/bin'
 expect '/nowhere/vorn li' --
+
+# A tilde that starts the word: ~ and ~user complete to user names, as bash
+# completes them, never to names beside the home folder (here al, beside
+# alice and alfa.txt); ~/ and ~user/ to the paths they stand for.
+mkdir -p tilde/al tilde/alice
+touch tilde/alfa.txt tilde/al/notes.txt
+mapfile -t users < <(compgen -P '~' -u)
+mapfile -t al_users < <(compgen -P '~' -u al)
+me=$(id -un)
+alarm='vorn new-alarm a1 5m --message-file'
+HOME=$dir/tilde/al expect "$alarm ~" -- "${users[@]}"
+HOME=$dir/tilde/al expect "$alarm ~al" -- "${al_users[@]}"
+HOME=$dir/tilde/al expect "$alarm ~/" -- '~/notes.txt'
+HOME=$dir/tilde/al expect "$alarm ~$me/$(basename "$(mktemp -u -p ~)")" --
+HOME=$dir/tilde/al expect "$alarm=~" --
 expect "$dir/notes.txt li" --
 
 # Set up in one line from vorn itself, in a bash that has nothing else.

@@ -99,18 +99,24 @@ runs() {
     fi
 }
 
+t=$'\t'
 # answered WORDS...: what vorn answers fish after WORDS (the last one the word
 # being completed), one "word<TAB>description" a line: the words offered
 # are checked against the grammar in the C++ tests, and fish must show them
 # as vorn gives them.
-answered() { VORN_COMPLETE=fish "$vorn_dir/vorn" --complete-request "$@" | tail -n +5; }
+answered() { VORN_COMPLETE=fish "$vorn_dir/vorn" --complete-request "$@" | tail -n +6; }
 
 expect 'vorn li' "$(answered li)"
 expect 'vorn live s' "$(answered live s)"
 expect 'vorn poll x --t' "$(answered poll x --t)"
 expect 'vorn live signoff x -' "$(answered live signoff x -)"
 expect 'vorn help li' "$(answered help li)"
-expect 'vorn send '
+# What a value wants, as the description of the word that leaves the line
+# as it is, where nothing else is offered.
+expect 'vorn send ' "${t}<TARGET>: text in UTF-8"
+expect 'vorn poll x --timeout ' "${t}<TIMEOUT>: a whole number from 0 up"
+expect 'vorn live pulse-wait ' "${t}<SECONDS>: a whole number from 0 up"
+expect 'vorn live pulse-wait 1'
 expect 'vorn hook'
 expect 'vorn new-alarm a1 5m --message-file=' '--message-file=a dir/' '--message-file=my file.txt' \
     '--message-file=notes.txt' '--message-file=-e'

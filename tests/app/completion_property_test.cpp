@@ -14,6 +14,7 @@
 #include "completion.hpp"
 #include "completion_property.hpp"
 #include "conformance_vectors.hpp"
+#include "shells.hpp"
 #include "vorn/grammar.hpp"
 
 namespace {
@@ -56,7 +57,10 @@ struct Inserted {
 };
 
 // The lines that completing after `words` at `current` leads to in `shell`.
-std::vector<Inserted> completed_lines(std::string_view shell, const std::vector<std::string>& words,
+// The words of an answer reach the line as they are: bash and zsh quote what
+// they insert, as do fish and elvish, and the nu script quotes for nu (its
+// shell test reads every kind of word back through nu).
+std::vector<Inserted> completed_lines(const vorn::app::Shell& shell, const std::vector<std::string>& words,
                                       const std::string& current) {
   std::vector<std::string> request{"vorn"};
   std::string bash_line = "vorn";
@@ -65,21 +69,22 @@ std::vector<Inserted> completed_lines(std::string_view shell, const std::vector<
   // bash hands its function the part of the word after the last '=' or ':'.
   const std::size_t cut = current.find_last_of("=:");
   const std::string replaced = cut == std::string::npos ? current : current.substr(cut + 1);
-  if (shell == "bash") {
+  const bool command_line = shell.request == vorn::app::RequestForm::CommandLine;
+  if (command_line) {
     request.push_back(replaced);
     request.push_back(bash_line);
   } else {
     request.insert(request.end(), words.begin(), words.end());
     request.push_back(current);
   }
-  const auto answer = vorn::app::completion_answer(shell, request);
+  const auto answer = vorn::app::completion_answer(shell.name, request);
   EXPECT_TRUE(answer.has_value());
   if (!answer) return {};
   const std::vector<std::string> items = lines_of(*answer);
   std::vector<Inserted> out;
-  for (std::size_t i = 4; i < items.size(); ++i) {
+  for (std::size_t i = 5; i < items.size(); ++i) {
     Inserted inserted;
-    if (shell == "bash") {
+    if (command_line) {
       // The script takes the kept part off; bash puts the rest in place of
       // the part it handed over, and runs the line as it splits it.
       const std::string& kept = items[3];
@@ -88,7 +93,8 @@ std::vector<Inserted> completed_lines(std::string_view shell, const std::vector<
       inserted.line = vorn::app::bash_words(line);
       inserted.typed = inserted.line.back();
     } else {
-      inserted.typed = shell == "zsh" ? zsh_word(items[i]) : items[i].substr(0, items[i].find('\t'));
+      inserted.typed = shell.offer == vorn::app::OfferForm::ZshDescribe ? zsh_word(items[i])
+                                                                         : items[i].substr(0, items[i].find('\t'));
       inserted.line = {"vorn"};
       inserted.line.insert(inserted.line.end(), words.begin(), words.end());
       inserted.line.push_back(inserted.typed);
@@ -115,10 +121,10 @@ TEST(CompletionInTheShells, OfferedWordsAreTakenByTheParse) {
       }
       for (const std::string& current : at_cursor) {
         if (bash_quoted(current) != current && !current.empty()) continue;  // typed raw below
-        for (const std::string_view shell : {"bash", "zsh", "fish"}) {
+        for (const vorn::app::Shell& shell : vorn::app::shells) {
           for (const Inserted& inserted : completed_lines(shell, words, current)) {
             ++offered;
-            const std::string where = std::string(shell) + ", " + std::string(vector.name) + " after " +
+            const std::string where = std::string(shell.name) + ", " + std::string(vector.name) + " after " +
                                       std::to_string(n) + " words at '" + current + "': '" + inserted.typed + "' ";
             EXPECT_TRUE(inserted.typed.starts_with(current)) << where << "does not start with the word at the cursor";
             const auto parsed = cmdline::parse(root, inserted.line);

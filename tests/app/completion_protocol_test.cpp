@@ -61,7 +61,8 @@ struct Exchange {
 
 void PrintTo(const Exchange& row, std::ostream* out) { *out << row.name; }
 
-const std::string nothing = "none\n\n\n\n";
+const std::string nothing = "none\n\n\n\n\n";
+const std::string message_file = "<MESSAGE_FILE>: a path that is not empty\n";
 
 // The command that `path` names, below the root.
 const cmdline::Command& command_at(std::initializer_list<std::string_view> path) {
@@ -94,18 +95,20 @@ const Exchange exchanges[] = {
          "\nsignoff\t" + summary_of_about({"live", "signoff"}) + "\n"},
     {"bash_words_alone", "bash", {"vorn", "li", "vorn li"}, nothing + "list\nlive\nlist-working\n"},
     {"bash_cursor_inside_the_line", "bash", {"vorn", "--t", "vorn poll x --t"}, nothing + "--timeout\n"},
-    {"free_text_offers_nothing", "zsh", {"vorn", "send", ""}, nothing},
+    {"free_text_is_described", "zsh", {"vorn", "send", ""}, "none\n\n\n\n<TARGET>: text in UTF-8\n"},
+    {"number_option_is_described", "fish", {"vorn", "poll", "x", "--timeout", ""},
+     "none\n\n\n\n<TIMEOUT>: a whole number from 0 up\n"},
     {"switch_without_help_text", "fish", {"vorn", "poll", "x", "--se"},
      nothing + "--setup\n--session-id\t" + summary_of_help({"poll"}, "session_id") + "\n"},
     // A path: what comes before the file name, the name begun, and for bash
     // the part of the word it keeps (its word starts after the '=').
     {"zsh_path_after_equals", "zsh", {"vorn", "new-alarm", "a1", "5m", "--message-file=no"},
-     "files\n--message-file=\nno\n\n"},
-    {"fish_path_word", "fish", {"vorn", "new-alarm", "a1", "5m", "--message-file", "my fi"}, "files\n\nmy fi\n\n"},
+     "files\n--message-file=\nno\n\n" + message_file},
+    {"fish_path_word", "fish", {"vorn", "new-alarm", "a1", "5m", "--message-file", "my fi"}, "files\n\nmy fi\n\n" + message_file},
     {"bash_path_after_equals", "bash", {"vorn", "", "vorn new-alarm a1 5m --message-file="},
-     "files\n--message-file=\n\n--message-file=\n"},
+     "files\n--message-file=\n\n--message-file=\n" + message_file},
     {"bash_path_in_quotes", "bash", {"vorn", R"(my\ f)", R"(vorn new-alarm a1 5m --message-file=my\ f)"},
-     "files\n--message-file=\nmy f\n--message-file=\n"},
+     "files\n--message-file=\nmy f\n--message-file=\n" + message_file},
     {"bash_switch_in_quotes", "bash", {"vorn", "--t", "vorn poll x '--t"}, nothing + "--timeout\n"},
     // The answer's lines cannot echo a word that holds a line break.
     {"line_break_at_the_cursor", "zsh", {"vorn", "new-alarm", "a1", "5m", "--message-file", "a\nx"}, nothing},
@@ -158,7 +161,7 @@ TEST(CompletionRequest, UnknownShellIsAnError) {
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->status, 2);
     EXPECT_EQ(outcome->out, "");
-    EXPECT_EQ(outcome->err, "error: VORN_COMPLETE must be bash, zsh or fish, not '" + shell + "'\n");
+    EXPECT_EQ(outcome->err, "error: VORN_COMPLETE must be bash, zsh, fish, elvish or nu, not '" + shell + "'\n");
   }
 }
 
@@ -197,7 +200,7 @@ TEST(CompletionRequest, NoWordsPrintsTheShellsScript) {
   ASSERT_TRUE(unknown.has_value());
   EXPECT_EQ(unknown->status, 2);
   EXPECT_EQ(unknown->out, "");
-  EXPECT_EQ(unknown->err, "error: VORN_COMPLETE must be bash, zsh or fish, not 'tcsh'\n");
+  EXPECT_EQ(unknown->err, "error: VORN_COMPLETE must be bash, zsh, fish, elvish or nu, not 'tcsh'\n");
 }
 
 TEST(CompletionRequest, FailedWriteIsReported) {

@@ -46,6 +46,13 @@ exec 2>>${work@Q}/stderr
 # earlier meet the terminal's own line editing, where ^U erases them.
 zle-line-init() { : >${work@Q}/ready }
 zle -N zle-line-init
+# _message adds its text with the builtin compadd, which the wrapper below
+# does not see: it records the text itself, as "<TAB><TAB>message".
+autoload -Uz +X _message && functions -c _message _vorn_test_message
+_message() {
+  print -r -- \$'\t\t'"\${@[-1]}" >>${work@Q}/log
+  _vorn_test_message "\$@"
+}
 compadd() {
   if (( \${@[(I)-[OAD]*]} )); then builtin compadd "\$@"; return; fi
   local -a added shown
@@ -145,7 +152,10 @@ exec zsh -f -c '
   expect "vorn poll x --t" "--timeout" "$(described --timeout poll x --t)"
   expect "vorn live signoff x -" "-m|--message|-h|--help" "$(described --message live signoff x -)"
   expect "vorn help li" "list|live|list-working"
-  expect "vorn send " ""
+  expect "vorn send " "" "<TARGET>: text in UTF-8"
+  # What a value wants, said where nothing is offered.
+  expect "vorn poll x --timeout " "" "<TIMEOUT>: a whole number from 0 up"
+  expect "vorn live pulse-wait " "" "<SECONDS>: a whole number from 0 up"
   expect "vorn hook" ""
   # File names reach compadd as they are; zsh quotes them as it inserts them.
   expect "vorn new-alarm a1 5m --message-file=" "a dir|my file.txt|notes.txt"

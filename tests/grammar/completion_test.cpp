@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "joined.hpp"
 #include "offered.hpp"
 #include "row_name.hpp"
 #include "vorn/cmdline/complete.hpp"
@@ -144,6 +145,32 @@ INSTANTIATE_TEST_SUITE_P(Switches, CompletionTable, testing::ValuesIn(switches),
 INSTANTIATE_TEST_SUITE_P(Values, CompletionTable, testing::ValuesIn(values), vorn::test::row_name);
 INSTANTIATE_TEST_SUITE_P(HelpCommand, CompletionTable, testing::ValuesIn(help_command), vorn::test::row_name);
 INSTANTIATE_TEST_SUITE_P(Refused, CompletionTable, testing::ValuesIn(refused), vorn::test::row_name);
+
+// Where the word at the cursor is (or may be) a value, completion says what
+// the value wants: its placeholder and its type, as the errors word it.
+TEST(CompletionDescriptions, SayWhatAValueWants) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string current;
+    std::string wanted;
+  };
+  const Case cases[] = {
+      {{"poll", "x", "--timeout"}, "", "<TIMEOUT>: a whole number from 0 up"},
+      {{"poll", "x"}, "--timeout=1", "<TIMEOUT>: a whole number from 0 up"},
+      {{"live", "pulse-wait"}, "", "<SECONDS>: a whole number from 0 up"},
+      {{"send"}, "", "<TARGET>: text in UTF-8"},
+      {{"live", "signoff", "x"}, "-mb", "<MESSAGE>: text in UTF-8"},
+      {{"new-alarm", "a1", "5m"}, "--message-file=no", "<MESSAGE_FILE>: a path that is not empty"},
+      // No value: a subcommand or a switch, a switch where a value is wanted, a refused line.
+      {{}, "", ""},
+      {{"poll", "x"}, "--t", ""},
+      {{"poll", "x", "--timeout"}, "-x", ""},
+      {{"poll", "x", "--timeout", "abc"}, "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(complete(c.words, c.current).value_description, c.wanted) << vorn::test::joined(c.words) << " at '" << c.current << "'";
+  }
+}
 
 TEST(CompletionDescriptions, AreTheAboutAndHelpTexts) {
   const auto about = [](std::string_view name) { return completed_root().find_subcommand(name)->about(); };

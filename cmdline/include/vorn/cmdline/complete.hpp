@@ -34,6 +34,11 @@ struct Completion {
   // With Files: where the file name starts in the word being completed (after
   // "--file=" or "-f"); 0 when the whole word is a file name.
   std::size_t value_start = 0;
+  // Where the word at the cursor is, or may be, an argument's value: what
+  // that value wants, its placeholder and its type as errors word it
+  // ("<TIMEOUT>: a whole number from 0 up"), for a shell to show; empty
+  // elsewhere.
+  std::string value_description;
 
   bool operator==(const Completion&) const = default;
 };
@@ -46,7 +51,8 @@ struct Completion {
 // has a version) where a switch may stand and `current` starts with '-', or
 // where nothing else may; never a switch given already, a hidden subcommand
 // or an alias, though such a name typed in full is understood. A value
-// completes as its type says: a path as a file name, anything else not at all.
+// completes as its type says: a path as a file name, anything else not at all;
+// any value is described.
 // Nothing is offered after a word the parse refuses. Descriptions view texts
 // of `root`. Pure: reads nothing but its arguments.
 VORN_CMDLINE_API Completion complete(const Command& root, std::span<const std::string> words, std::string_view current);
