@@ -157,6 +157,8 @@ std::vector<Case> cases() {
       {"long_word_cut", {"vorn", "send", "a", "b", std::string(20000, 'x')}, 2, Stream::Err, "",
        {"error: unexpected argument '" + std::string(25, 'x') + "\u2026" + std::string(25, 'x') +
         "' (20000 bytes) found\n\n"}},
+      // A word that fits however narrow the terminal is shown whole, without its size.
+      {"short_word_not_cut", {"vorn", "sned"}, 2, Stream::Err, "", {"       'sned'\n\ntip:"}, {"COLUMNS=1"}},
   };
 }
 

@@ -361,7 +361,8 @@ TEST(Errors, ValueFaultsGiveTheirKind) {
 
 // The rendering at a width cuts a word wider than two lines to its start and
 // end, about a quarter of a line each, and gives its size; message() and the
-// rendering without a width keep it whole.
+// rendering without a width keep it whole. A word that what is kept of it and
+// the ellipsis would not make narrower is not cut, and shows no size.
 TEST(Errors, LongWordsCutWhenLaidOut) {
   const auto x = [](std::size_t count) { return std::string(count, 'x'); };
   const auto repeat = [](std::string_view text, std::size_t count) {
@@ -377,7 +378,10 @@ TEST(Errors, LongWordsCutWhenLaidOut) {
     std::string shown;  // as quoted in the message; with the size after it when cut
   };
   const Case cases[] = {
-      {x(80), 40, x(80)},
+      {x(80), 40, x(80) + "' found"},
+      {"sned", 1, "sned' found"},
+      {x(17), 1, x(17) + "' found"},  // 8 columns a side and the ellipsis
+      {x(18), 1, x(8) + "\u2026" + x(8) + "' (18 bytes)"},
       {x(81), 40, x(10) + "\u2026" + x(10) + "' (81 bytes)"},
       {x(300), 100, x(25) + "\u2026" + x(25) + "' (300 bytes)"},
       {x(300), 8, x(8) + "\u2026" + x(8) + "' (300 bytes)"},  // never fewer than 8 columns a side
