@@ -472,8 +472,17 @@ ParseError Walker::unknown_short(const Level& level, const Word& word, std::size
   // Name the whole character when the byte starts a UTF-8 sequence, else the byte alone.
   const std::size_t length = std::max<std::size_t>(decode_utf8(cluster, at).length, 1);
   facts::UnknownSwitch facts{'-' + std::string(cluster.substr(at, length)), {}};
-  // Switches before it in the cluster were known: the word was meant as switches.
-  if (at == 0) facts.free_positional = free_positional(level, word.text);
+  std::vector<char> names;
+  for (const Arg& arg : level.command.args()) {
+    if (arg.short_name() != '\0') names.push_back(arg.short_name());
+  }
+  for (const BuiltInSwitch& built_in : built_in_switches(level.command)) names.push_back(built_in.short_name);
+  if (const auto similar = closest_short_name(cluster[at], names)) {
+    facts.suggestion = {'-', *similar};
+  } else if (at == 0) {
+    // Switches before it in the cluster were known: the word was meant as switches.
+    facts.free_positional = free_positional(level, word.text);
+  }
   return fail(level.command, std::move(facts));
 }
 

@@ -76,12 +76,12 @@ struct FreePositional {
   bool operator==(const FreePositional&) const = default;
 };
 
-// A word that names nothing where it stands, and the most similar name that does.
+// A word that names nothing where it stands, and the name most likely meant.
 template <ErrorKind Kind>
 struct UnknownWord {
   static constexpr ErrorKind kind = Kind;
   std::string word;
-  std::string suggestion;  // "send", "--timeout"; empty when nothing is similar
+  std::string suggestion;  // the name most likely meant: "send", "--timeout", "-m"; empty when none is
   // For a switch that names nothing and resembles nothing, the positional
   // that could take it instead; none otherwise.
   std::optional<FreePositional> free_positional = {};
