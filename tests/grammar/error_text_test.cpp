@@ -54,7 +54,36 @@ bool proposes_line(std::string_view tip) {
   return tip.contains("put '--' before it") || tip.contains(", use '") || tip.contains("put it right after");
 }
 
+const std::string separator_tip = "to pass '-x' as a value, put '--' before it";
+const std::string joined_tip = "to pass '-x' as the value, use '--reply-to=-x'";
+
 const TipRow tip_rows[] = {
+    // A word read as a switch where a positional is free: '--' before it,
+    // when no word after it would change its meaning.
+    {"dash_word_for_target", {"send", "-x"}, separator_tip, {"send", "--", "-x"},
+     Send{.target = "-x", .from = {}, .reply_to = {}}},
+    {"dash_word_then_value", {"send", "--bogus", "b"}, "to pass '--bogus' as a value, put '--' before it",
+     {"send", "--", "--bogus", "b"}, Send{.target = "--bogus", .from = "b", .reply_to = {}}},
+    {"dash_word_short_of_later_word", {"live", "fork", "-x"}, separator_tip, {"live", "fork", "--", "-x"}},
+    {"switch_after_dash_word", {"send", "--bogus", "-h"}, ""},
+    {"separator_after_dash_word", {"send", "-x", "--"}, ""},
+    {"dash_word_line_refused", {"live", "signoff", "a", "-x", "hi"}, ""},
+    {"dash_word_too_many", {"send", "-x", "a", "b"}, ""},
+    {"dash_word_refused_by_type", {"live", "pulse-wait", "-5"}, "'<SECONDS>' takes a whole number from 0 up"},
+    // A value read as a switch after its option: the two joined_tip in one word.
+    {"value_joined", {"send", "t", "--reply-to", "-x"}, joined_tip, {"send", "t", "--reply-to=-x"},
+     Send{.target = "t", .from = {}, .reply_to = "-x"}},
+    {"value_joined_to_short_option", {"live", "signoff", "a", "-m", "-x"},
+     "to pass '-x' as the value, use '--message=-x'", {"live", "signoff", "a", "--message=-x"},
+     Live{live::Signoff{.id = "a", .has_psyche = {}, .message = "-x"}}},
+    {"value_joined_short_of_target", {"send", "--reply-to", "-x"}, joined_tip, {"send", "--reply-to=-x"}},
+    {"value_joined_line_refused", {"send", "t", "--reply-to", "-x", "--bogus"}, ""},
+    {"value_joined_then_help", {"send", "t", "--reply-to", "-x", "-h"}, ""},
+    {"value_that_does_not_show_as_itself", {"send", "t", "--reply-to", "-\x1b"},
+     "to pass '-\\u{1b}' as the value, put it right after '--reply-to='", {"send", "t", "--reply-to=-\x1b"},
+     Send{.target = "t", .from = {}, .reply_to = "-\x1b"}},
+    {"value_refused_by_type", {"live", "fork", "a", "b", "--period", "-5"},
+     "'--period' takes a whole number from 0 up"},
     // Names mistyped: a slip of case or of one character.
     {"long_switch_letter_left_out", {"doctor", "--fx"}, "a similar argument exists: '--fix'"},
     {"long_switch_letters_swapped", {"doctor", "--fxi"}, "a similar argument exists: '--fix'"},
