@@ -37,7 +37,8 @@ std::vector<Unit> units_of(std::string_view word) {
 }
 
 // `word` cut to about `keep` columns at each end around the ellipsis, or none
-// when it shows no wider than `limit` columns.
+// when it shows no wider than `limit` columns, or when what the ellipsis would
+// stand for is no wider than the ellipsis: a word is shown cut only when it is.
 std::optional<std::string> cut(std::string_view word, std::size_t limit, std::size_t keep) {
   const std::vector<Unit> units = units_of(word);
   std::size_t total = 0;
@@ -45,15 +46,16 @@ std::optional<std::string> cut(std::string_view word, std::size_t limit, std::si
   if (total <= limit) return std::nullopt;
 
   std::size_t head = 0;  // units kept at the start
-  for (std::size_t columns = 0; head < units.size() && columns + units[head].columns <= keep; ++head) {
-    columns += units[head].columns;
-  }
+  std::size_t kept = 0;  // the columns they and those kept at the end take
+  for (; head < units.size() && kept + units[head].columns <= keep; ++head) kept += units[head].columns;
   std::size_t tail = units.size();  // the first unit kept at the end
   for (std::size_t columns = 0; tail > head && columns + units[tail - 1].columns <= keep; --tail) {
     columns += units[tail - 1].columns;
+    kept += units[tail - 1].columns;
   }
   // The end must not start with a mark that would join the ellipsis.
-  while (tail < units.size() && units[tail].extends) ++tail;
+  for (; tail < units.size() && units[tail].extends; ++tail) kept -= units[tail].columns;
+  if (kept + display_width(ellipsis) >= total) return std::nullopt;
 
   const std::size_t head_bytes = head < units.size() ? units[head].start : word.size();
   const std::size_t tail_start = tail < units.size() ? units[tail].start : word.size();

@@ -1,7 +1,9 @@
 #include "matcher.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -72,6 +74,31 @@ std::optional<GroupBreach> find_group_breach(const Command& command, std::span<c
     if (group.multiple == GroupMembers::AtMostOne && second != nullptr) return GroupBreach{&group, first, second};
   }
   return std::nullopt;
+}
+
+bool may_still_finish(const Level& level) {
+  const Command& command = level.command;
+  // After '--', or once a list takes every word, only positionals may follow.
+  const bool switches_may_follow = !level.after_separator && !level.trailing_open;
+  const auto may_follow = [&](const Arg& arg) { return arg.is_positional() || switches_may_follow; };
+  for (const Arg& arg : command.args()) {
+    if (is_missing(level, arg) && !may_follow(arg)) return false;
+  }
+  for (const ArgGroup& group : command.groups()) {
+    std::size_t given = 0;
+    bool member_may_follow = false;
+    for (std::string_view id : group.members) {
+      for (const Arg& arg : command.args()) {
+        if (arg.id() != id) continue;
+        given += level.was_given(arg) ? 1 : 0;
+        member_may_follow = member_may_follow || may_follow(arg);
+      }
+    }
+    if (group.multiple == GroupMembers::AtMostOne && given > 1) return false;
+    if (group.presence == GroupPresence::Required && given == 0 && !member_may_follow) return false;
+  }
+  // A subcommand is named by a plain word before any positional.
+  return !command.is_subcommand_required() || (switches_may_follow && !level.took_positional);
 }
 
 bool may_leave(const Level& level) {
@@ -159,10 +186,17 @@ WordRoles classify_word(const Level& level, std::string_view text) {
 }
 
 std::expected<WalkState, ParseError> Walker::walk() {
-  const Command* command = &root_;
+  std::expected<WalkState, ParseError> state = read_on(&root_);
+  if (!state) check_tip(state.error());
+  return state;
+}
+
+std::expected<WalkState, ParseError> Walker::read_on(const Command* command) {
   for (;;) {
-    chain_.push_back(command);
-    open_.emplace(*command, memory_);
+    if (command != nullptr) {
+      chain_.push_back(command);
+      open_.emplace(*command, memory_);
+    }
     auto next = read_level(*open_);
     if (!next) return std::unexpected(std::move(next.error()));
     if (*next == nullptr) {
@@ -441,24 +475,27 @@ ParseError Walker::built_in_requested(const Command& command, const BuiltInSwitc
 
 ParseError Walker::unknown_subcommand(const Command& command, std::string_view command_path,
                                       std::string_view word) const {
-  std::vector<std::string_view> names;
-  for (const Command& sub : command.subcommands()) {
-    if (!sub.is_hidden()) names.push_back(sub.name());
-  }
-  if (command.offers_help_command()) names.push_back(help_command.name);
   facts::UnknownSubcommand facts{std::string(word), {}};
-  if (const auto similar = closest_name(word, names)) facts.suggestion = *similar;
+  if (tips_ == Tips::WorkedOut) {
+    std::vector<std::string_view> names;
+    for (const Command& sub : command.subcommands()) {
+      if (!sub.is_hidden()) names.push_back(sub.name());
+    }
+    if (command.offers_help_command()) names.push_back(help_command.name);
+    if (const auto similar = closest_name(word, names)) facts.suggestion = *similar;
+  }
   return ParseError(std::move(facts)).with_command(command, command_path);
 }
 
 ParseError Walker::unknown_long(const Level& level, const Word& word) const {
   const Command& command = level.command;
+  facts::UnknownSwitch facts{std::string(word.text), {}};
+  if (tips_ == Tips::LeftOut) return fail(command, std::move(facts));
   std::vector<std::string_view> names;
   for (const Arg& arg : command.args()) {
     if (!arg.is_positional() && !arg.long_name().empty()) names.push_back(arg.long_name());
   }
   for (const BuiltInSwitch& built_in : built_in_switches(command)) names.push_back(built_in.long_name);
-  facts::UnknownSwitch facts{std::string(word.text), {}};
   if (const auto similar = closest_name(word.name, names)) {
     facts.suggestion = "--" + std::string(*similar);
   } else {
@@ -472,26 +509,89 @@ ParseError Walker::unknown_short(const Level& level, const Word& word, std::size
   // Name the whole character when the byte starts a UTF-8 sequence, else the byte alone.
   const std::size_t length = std::max<std::size_t>(decode_utf8(cluster, at).length, 1);
   facts::UnknownSwitch facts{'-' + std::string(cluster.substr(at, length)), {}};
-  // Switches before it in the cluster were known: the word was meant as switches.
-  if (at == 0) facts.free_positional = free_positional(level, word.text);
+  if (tips_ == Tips::LeftOut) return fail(level.command, std::move(facts));
+  std::vector<char> names;
+  for (const Arg& arg : level.command.args()) {
+    if (arg.short_name() != '\0') names.push_back(arg.short_name());
+  }
+  for (const BuiltInSwitch& built_in : built_in_switches(level.command)) names.push_back(built_in.short_name);
+  if (const auto similar = closest_short_name(cluster[at], names)) {
+    facts.suggestion = {'-', *similar};
+  } else if (at == 0) {
+    // Switches before it in the cluster were known: the word was meant as switches.
+    facts.free_positional = free_positional(level, word.text);
+  }
   return fail(level.command, std::move(facts));
 }
 
 std::optional<facts::FreePositional> Walker::free_positional(const Level& level, std::string_view word) const {
   if (!level.has_positional_left()) return std::nullopt;
   const Arg& arg = level.command.args()[level.next_positional];
-  return facts::FreePositional{std::string(word), positional_usage(arg), typed_value(arg, word).has_value(),
-                               arg.type()};
+  // Accepted until check_tip has read on as if '--' stood before the word.
+  const AsValue as_value = typed_value(arg, word) ? AsValue::Accepted : AsValue::Refused;
+  return facts::FreePositional{std::string(word), positional_usage(arg), as_value, arg.type()};
+}
+
+// Out of line: walk(), whose frame every parse stands on, calls it only
+// after an error.
+[[gnu::noinline]] void Walker::check_tip(ParseError& error) {
+  const auto* unknown = std::get_if<facts::UnknownSwitch>(&error.facts());
+  const auto* missing = std::get_if<facts::MissingValue>(&error.facts());
+  const bool separator =
+      unknown != nullptr && unknown->free_positional && unknown->free_positional->as_value == AsValue::Accepted;
+  const bool joined = missing != nullptr && missing->as_value == AsValue::Accepted;
+  if (!separator && !joined) return;
+  const Command& command = open_->command;
+  const std::string command_path = path();
+  tips_ = Tips::LeftOut;
+  if (separator ? separator_line_works() : joined_line_works()) return;
+  if (separator) {
+    facts::UnknownSwitch facts = *unknown;
+    facts.free_positional->as_value = AsValue::Misread;
+    error = ParseError(std::move(facts)).with_command(command, command_path);
+  } else {
+    facts::MissingValue facts = *missing;
+    facts.as_value = AsValue::Misread;
+    error = ParseError(std::move(facts)).with_command(command, command_path);
+  }
+}
+
+bool Walker::separator_line_works() {
+  // After '--' every word is a value: a later word that would be read as a
+  // switch, or as '--', would change its meaning.
+  const auto later = words_.subspan(pos_ + 1);
+  if (!std::ranges::all_of(later, [](std::string_view word) { return lex(word).kind == WordKind::Plain; })) {
+    return false;
+  }
+  open_->after_separator = true;
+  return rest_keeps_promise();
+}
+
+bool Walker::joined_line_works() {
+  // The option ends the word that names it; the switches before it in a
+  // cluster ("-a" of "-ac") are given already, as they would be in "-a -c-0".
+  const Word word = lex(words_[pos_]);
+  const Arg* arg = word.kind == WordKind::Long ? open_->command.find_long(word.name)
+                                               : open_->command.find_short(word.name.back());
+  if (store(*open_, *arg, words_[pos_ + 1])) return false;
+  pos_ += 2;
+  return rest_keeps_promise();
+}
+
+bool Walker::rest_keeps_promise() {
+  const auto state = read_on(nullptr);
+  // An option still waiting for its value lacks only a later word.
+  return state && state->stop != WalkStop::HelpCommand && may_still_finish(*state->level);
 }
 
 // The value word was missing, or (when one follows) it looked like a switch
 // and was not taken.
 ParseError Walker::missing_value(const Command& command, const Arg& arg) const {
-  facts::MissingValue facts{arg_display(arg), switch_name(arg), std::nullopt, false, arg.type()};
+  facts::MissingValue facts{arg_display(arg), switch_name(arg), std::nullopt, AsValue::Refused, arg.type()};
   if (pos_ + 1 < words_.size()) {
-    const std::string_view next = words_[pos_ + 1];
-    facts.next_word = std::string(next);
-    facts.next_word_fits = typed_value(arg, next).has_value();
+    facts.next_word = words_[pos_ + 1];
+    // Accepted until check_tip has read on with the two joined.
+    if (typed_value(arg, *facts.next_word)) facts.as_value = AsValue::Accepted;
   }
   return fail(command, std::move(facts));
 }

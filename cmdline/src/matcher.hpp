@@ -81,6 +81,11 @@ struct GroupBreach {
 // exclusive group with two.
 std::optional<GroupBreach> find_group_breach(const Command& command, std::span<const std::size_t> given_at);
 
+// Whether `level`, its words all read, may end without an error once more
+// words are put after them: nothing is missing that those words could not
+// give, and no group is broken beyond repair.
+bool may_still_finish(const Level& level);
+
 // Whether the words of `level` may end here to enter a subcommand: nothing
 // required is missing and no group is broken.
 bool may_leave(const Level& level);
@@ -138,6 +143,8 @@ class Walker {
   // Reads the words from the root down, entering every subcommand named and
   // finishing every level it leaves. Stops at the first error (help and
   // version switches included), rendered against the command being read.
+  // After an error the walker is spent: it may have read on to test the line
+  // that the error's tip proposes.
   std::expected<WalkState, ParseError> walk();
 
   // After WordsUsedUp or ValueWanted: refuses a missing value, checks the open
@@ -183,6 +190,24 @@ class Walker {
   ParseError unknown_short(const Level& level, const Word& word, std::size_t at) const;
   // The positional of `level` that would take `word` after '--', if one is free.
   std::optional<facts::FreePositional> free_positional(const Level& level, std::string_view word) const;
+  // Reads the words from pos_ on, from the level of `command` down, which it
+  // opens; with no command, from the level already open.
+  std::expected<WalkState, ParseError> read_on(const Command* command);
+  // Leaves `error` as it is when the line its tip proposes (with '--' before
+  // the current word, or the word after it joined to the option the current
+  // word names) does what the tip says; else marks that tip's facts Misread.
+  // Reads on in place, as that line would be read from the current word: the
+  // words before it read the same in both lines.
+  void check_tip(ParseError& error);
+  // Whether reading on after '--' put before the current word keeps the
+  // promise, with every later word read as the user's line reads it.
+  bool separator_line_works();
+  // Whether reading on with the word after the current one as the value of
+  // the option the current word names keeps the promise.
+  bool joined_line_works();
+  // Whether the rest of the words read, from pos_, parse or lack only words
+  // after the last: what a tip promises of the line it proposes.
+  bool rest_keeps_promise();
   ParseError missing_value(const Command& command, const Arg& arg) const;
   ParseError unexpected_value(const Command& command, std::string_view switch_name, std::string_view value) const;
 
@@ -194,6 +219,9 @@ class Walker {
   std::pmr::vector<const Command*> chain_;  // the commands entered so far, root first
   std::pmr::vector<Matches> levels_;        // the finished matches of each level left behind
   std::optional<Level> open_;               // the level being read
+  // Whether errors work out their suggestions and tips; not while the walker
+  // reads on to test a tip, which needs the outcome alone.
+  enum class Tips : std::uint8_t { WorkedOut, LeftOut } tips_ = Tips::WorkedOut;
   bool help_met_ = false;
 };
 

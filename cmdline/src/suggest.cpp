@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace cmdline {
 
@@ -62,23 +64,79 @@ double jaro_bound(std::size_t a, std::size_t b) {
   return (2.0 + static_cast<double>(shorter) / static_cast<double>(longer)) / 3.0;
 }
 
+constexpr double similar_enough = 0.7;
+
+bool is_upper_ascii(char c) { return c >= 'A' && c <= 'Z'; }
+char to_lower_ascii(char c) { return is_upper_ascii(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// `text` with its ASCII capitals made small: `text` itself when it has none
+// (as names mostly do), else a copy in `storage`.
+std::string_view lowered(std::string_view text, std::string& storage) {
+  if (std::ranges::none_of(text, is_upper_ascii)) return text;
+  storage.assign(text);
+  std::ranges::transform(storage, storage.begin(), to_lower_ascii);
+  return storage;
+}
+
+// The characters `a` and `b` have in common when a single slip (a character
+// added, left out or changed, or two neighbours swapped) turns one into the
+// other; 0 when they are equal or further apart.
+std::size_t shared_across_one_slip(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1) return 0;
+  std::size_t i = 0;
+  while (i < a.size() && a[i] == b[i]) ++i;
+  if (a.size() < b.size()) return a.substr(i) == b.substr(i + 1) ? a.size() : 0;
+  if (i == a.size()) return 0;
+  if (a.substr(i + 1) == b.substr(i + 1)) return a.size() - 1;
+  const bool swapped =
+      i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2);
+  return swapped ? a.size() : 0;
+}
+
+// How likely a candidate is what a person meant, most likely first.
+enum class Closeness : std::uint8_t { CaseOnly, OneSlip, Similar, Unlike };
+
 }  // namespace
 
 std::optional<std::string_view> closest_name(std::string_view word,
                                              std::span<const std::string_view> candidates) {
+  std::string word_storage;
+  std::string name_storage;
+  const std::string_view typed = lowered(word, word_storage);
   std::optional<std::string_view> best;
-  double best_score = 0.7;
+  Closeness best_closeness = Closeness::Unlike;
+  double best_score = 0.0;
   for (std::string_view candidate : candidates) {
-    // A long mistyped word cannot resemble a short name; skip the quadratic
-    // comparison when even a perfect match could not reach the threshold.
-    if (jaro_bound(word.size(), candidate.size()) < best_score) continue;
-    const double score = jaro_similarity(word, candidate);
-    if (score > best_score || (!best && score >= best_score)) {
+    const std::string_view name = lowered(candidate, name_storage);
+    Closeness closeness = Closeness::Similar;
+    if (name == typed) {
+      closeness = Closeness::CaseOnly;
+    } else if (shared_across_one_slip(typed, name) >= 2) {
+      closeness = Closeness::OneSlip;
+    } else if (best_closeness < Closeness::Similar ||
+               jaro_bound(typed.size(), name.size()) < std::max(similar_enough, best_score)) {
+      // A long mistyped word cannot resemble a short name; the quadratic
+      // comparison is skipped when even a perfect match could not win.
+      continue;
+    }
+    const double score = jaro_similarity(typed, name);
+    if (closeness == Closeness::Similar && score < similar_enough) continue;
+    if (closeness < best_closeness || (closeness == best_closeness && score > best_score)) {
       best = candidate;
+      best_closeness = closeness;
       best_score = score;
     }
   }
   return best;
+}
+
+std::optional<char> closest_short_name(char name, std::span<const char> candidates) {
+  char other = 0;
+  if (name >= 'a' && name <= 'z') other = static_cast<char>(name - 'a' + 'A');
+  if (name >= 'A' && name <= 'Z') other = to_lower_ascii(name);
+  if (other == 0 || std::ranges::find(candidates, other) == candidates.end()) return std::nullopt;
+  return other;
 }
 
 }  // namespace cmdline

@@ -165,14 +165,6 @@ bool shows_as_itself(std::string_view word) {
   return true;
 }
 
-// `prefix` and `word` as they go between the single quotes of a form to paste
-// into a shell: the word as given when it shows as itself, else its escaped
-// form (which no shell would read back as the word).
-std::string paste_form(std::string_view prefix, std::string_view word) {
-  const std::string shown = shows_as_itself(word) ? std::string(word) : escaped(word, EscapeTarget::Message);
-  return escaped(std::string(prefix) + shown, EscapeTarget::ShellQuoted);
-}
-
 template <ErrorKind Kind>
 StyledText tip_of(const facts::UnknownWord<Kind>& facts) {
   if (!facts.suggestion.empty()) {
@@ -182,7 +174,11 @@ StyledText tip_of(const facts::UnknownWord<Kind>& facts) {
   // A value that starts with '-' is read as a switch unless '--' ends the switches before it.
   if (!facts.free_positional) return {};
   const facts::FreePositional& free = *facts.free_positional;
-  if (!free.word_fits) return what_it_takes(free.argument, free.type);
+  switch (free.as_value) {
+    case AsValue::Refused: return what_it_takes(free.argument, free.type);
+    case AsValue::Misread: return {};
+    case AsValue::Accepted: break;
+  }
   return Words()
       .text("to pass '")
       .offending(free.word)
@@ -192,20 +188,30 @@ StyledText tip_of(const facts::UnknownWord<Kind>& facts) {
       .done();
 }
 
+// `value` in one word with the switch `switch_name`: a long switch takes its
+// value after '=', a short one right after its letter.
+std::string joined_to_switch(std::string_view switch_name, std::string_view value) {
+  return std::string(switch_name) + (switch_name.starts_with("--") ? "=" : "") + std::string(value);
+}
+
 // The word after an option was read as a switch: how to give it as the value
-// instead, or what the option takes when that word would not do.
+// instead, or what the option takes when that word would not do. The form to
+// paste is offered only for a word that shows as itself, so that pasting it
+// gives the word back; any other word is to be typed after the switch.
 StyledText tip_of(const facts::MissingValue& facts) {
   if (!facts.next_word) return {};
-  if (!facts.next_word_fits) return what_it_takes(facts.switch_name, facts.type);
-  // A long switch takes its value after '='; a short one right after its letter.
-  const std::string_view joiner = facts.switch_name.starts_with("--") ? "=" : "";
-  return Words()
-      .text("to pass '")
-      .offending(*facts.next_word)
-      .text("' as the value, use '")
-      .suggestion(paste_form(facts.switch_name + std::string(joiner), *facts.next_word))
-      .text("'")
-      .done();
+  switch (facts.as_value) {
+    case AsValue::Refused: return what_it_takes(facts.switch_name, facts.type);
+    case AsValue::Misread: return {};
+    case AsValue::Accepted: break;
+  }
+  Words words;
+  words.text("to pass '").offending(*facts.next_word).text("' as the value, ");
+  if (!shows_as_itself(*facts.next_word)) {
+    return words.text("put it right after '").literal(joined_to_switch(facts.switch_name, "")).text("'").done();
+  }
+  const std::string form = joined_to_switch(facts.switch_name, *facts.next_word);
+  return words.text("use '").suggestion(escaped(form, EscapeTarget::ShellQuoted)).text("'").done();
 }
 
 template <class Facts>

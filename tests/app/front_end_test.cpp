@@ -151,12 +151,17 @@ std::vector<Case> cases() {
       {"dash_word_for_positional", {"vorn", "send", "-x"}, 2, Stream::Err,
        "error: unexpected argument '-x' found\n\ntip: to pass '-x' as a value, put '--' before it\n\n" + send_usage +
            more_info},
+      // Not when a later word would be read differently after it: '-h' would become a value.
+      {"dash_word_before_switch", {"vorn", "send", "--bogus", "-h"}, 2, Stream::Err,
+       "error: unexpected argument '--bogus' found\n\n" + send_usage + more_info},
       {"negative_number_for_positional", {"vorn", "live", "pulse-wait", "-5"}, 2, Stream::Err, "",
        {"error: unexpected argument '-5' found\n\ntip: '<SECONDS>' takes a whole number from 0 up\n\n"}},
       // A huge word is cut in the middle and its size given.
       {"long_word_cut", {"vorn", "send", "a", "b", std::string(20000, 'x')}, 2, Stream::Err, "",
        {"error: unexpected argument '" + std::string(25, 'x') + "\u2026" + std::string(25, 'x') +
         "' (20000 bytes) found\n\n"}},
+      // A word that fits however narrow the terminal is shown whole, without its size.
+      {"short_word_not_cut", {"vorn", "sned"}, 2, Stream::Err, "", {"       'sned'\n\ntip:"}, {"COLUMNS=1"}},
   };
 }
 

@@ -100,9 +100,12 @@ const ErrorCase error_cases[] = {
      R"(to pass '-'' as the value, use '--message=-'\''')"},
     {{"send", "a", "--reply-to", "-\x1B[31m"}, ErrorKind::MissingValue,
      "a value is required for '--reply-to <REPLY_TO>' but none was supplied", std::string(send_usage),
-     "to pass '-\\u{1b}[31m' as the value, use '--reply-to=-\\u{1b}[31m'"},
+     "to pass '-\\u{1b}[31m' as the value, put it right after '--reply-to='"},
     {{"leaf", "x", "-ac"}, ErrorKind::MissingValue, "a value is required for '-c <COUNT>' but none was supplied",
      std::string(leaf_usage)},
+    // The flags before an option in its cluster stay given where the value joins it.
+    {{"leaf", "x", "-ac", "-0"}, ErrorKind::MissingValue, "a value is required for '-c <COUNT>' but none was supplied",
+     std::string(leaf_usage), "to pass '-0' as the value, use '-c-0'"},
     {{"send", "a", "--deferred=yes"}, ErrorKind::UnexpectedValue,
      "unexpected value 'yes' for '--deferred' found; no more were expected", std::string(send_usage)},
     {{"send", "--help=x"}, ErrorKind::UnexpectedValue, "unexpected value 'x' for '--help' found; no more were expected",
@@ -260,14 +263,14 @@ TEST(Errors, CarryTheirFacts) {
       {{"leaf", "x", "-a\xC3\xA9"}, facts::UnknownSwitch{"-\xC3\xA9", ""}},
       {{"send", "a", "b", "c\td"}, facts::UnexpectedArgument{"c\td", ""}},
       {{"send", "-xd"},
-       facts::UnknownSwitch{"-x", "", facts::FreePositional{"-xd", "<TARGET>", true, ValueType::String}}},
+       facts::UnknownSwitch{"-x", "", facts::FreePositional{"-xd", "<TARGET>", AsValue::Accepted, ValueType::String}}},
       {{"leaf", "x", "-\xFF"},
-       facts::UnknownSwitch{"-\xFF", "", facts::FreePositional{"-\xFF", "[MODE]", false, ValueType::String}}},
+       facts::UnknownSwitch{"-\xFF", "", facts::FreePositional{"-\xFF", "[MODE]", AsValue::Refused, ValueType::String}}},
       {{"send", "a", "--reply-to"},
-       facts::MissingValue{"--reply-to <REPLY_TO>", "--reply-to", std::nullopt, false, ValueType::String}},
+       facts::MissingValue{"--reply-to <REPLY_TO>", "--reply-to", std::nullopt, AsValue::Refused, ValueType::String}},
       {{"send", "a", "--reply-to", "-x"},
-       facts::MissingValue{"--reply-to <REPLY_TO>", "--reply-to", "-x", true, ValueType::String}},
-      {{"leaf", "x", "-c", "-5"}, facts::MissingValue{"-c <COUNT>", "-c", "-5", false, ValueType::U32}},
+       facts::MissingValue{"--reply-to <REPLY_TO>", "--reply-to", "-x", AsValue::Accepted, ValueType::String}},
+      {{"leaf", "x", "-c", "-5"}, facts::MissingValue{"-c <COUNT>", "-c", "-5", AsValue::Refused, ValueType::U32}},
       {{"send", "a", "--deferred=yes"}, facts::UnexpectedValue{"yes", "--deferred"}},
       {{"send", "a", "-d", "--deferred"}, facts::Conflict{"--deferred", ""}},
       {{"send"}, facts::MissingArguments{{"<TARGET>"}, Needed::All}},
@@ -297,6 +300,38 @@ TEST(Errors, CarryTheirFacts) {
               ErrorFacts(facts::MissingSubcommand{"tool"}));
 }
 
+// A tip that proposes a line is given only when that line parses, or lacks
+// only words after its last, and reads every other word as the user's does.
+TEST(Errors, TipsOnlyForLinesThatWork) {
+  Arena& arena = test_arena();
+  const Command root = test_tree();
+  const Command exclusive = with_colour_group(GroupMembers::AtMostOne, GroupPresence::Optional);
+  // After '--' no switch may follow, nor a subcommand.
+  const Command needs_key = Command("prog", arena).args({
+      Arg::positional("name").required(),
+      Arg::option("key").long_name("key").required(),
+  });
+  const Command needs_subcommand =
+      Command("prog", arena).subcommand_required().arg(Arg::positional("first")).subcommand(Command("a", arena));
+  const std::tuple<const Command&, std::vector<std::string>, std::string> cases[] = {
+      {root, {"send", "--bogus", "-d"}, ""},               // '-d' would become a value
+      {root, {"send", "-x", "a", "b"}, ""},                // a word too many
+      {root, {"send", "a", "--reply-to", "-x", "-h"}, ""}, // the line asks for help instead
+      {exclusive, {"pick", "--red", "--shade", "-x"}, ""},
+      {exclusive, {"pick", "--shade", "-x"}, "to pass '-x' as the value, use '--shade=-x'"},
+      {needs_key, {"-x"}, ""},
+      {needs_key, {"--key", "k", "-x"}, "to pass '-x' as a value, put '--' before it"},
+      {needs_key, {"--key", "-x"}, "to pass '-x' as the value, use '--key=-x'"},
+      {needs_subcommand, {"-x"}, ""},
+  };
+  for (const auto& [command, words, tip] : cases) {
+    SCOPED_TRACE(joined(words));
+    const auto result = parse_words(command, words);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().tip(), tip);
+  }
+}
+
 // The styled text marks what each part is: labels, names to type, the
 // user's word (escaped inside its mark) and the suggestion.
 TEST(Errors, StyledFromTheirFacts) {
@@ -309,8 +344,8 @@ TEST(Errors, StyledFromTheirFacts) {
       {Style::Tip, "tip:"},
       {Style::Plain, " to pass '"},
       {Style::Offending, "-\\u{1b}"},
-      {Style::Plain, "' as the value, use '"},
-      {Style::Suggestion, "--reply-to=-\\u{1b}"},
+      {Style::Plain, "' as the value, put it right after '"},
+      {Style::Literal, "--reply-to="},
       {Style::Plain, "'\n\n"},
       {Style::Heading, "Usage:"},
       {Style::Plain, " "},
@@ -361,7 +396,8 @@ TEST(Errors, ValueFaultsGiveTheirKind) {
 
 // The rendering at a width cuts a word wider than two lines to its start and
 // end, about a quarter of a line each, and gives its size; message() and the
-// rendering without a width keep it whole.
+// rendering without a width keep it whole. A word that what is kept of it and
+// the ellipsis would not make narrower is not cut, and shows no size.
 TEST(Errors, LongWordsCutWhenLaidOut) {
   const auto x = [](std::size_t count) { return std::string(count, 'x'); };
   const auto repeat = [](std::string_view text, std::size_t count) {
@@ -377,7 +413,10 @@ TEST(Errors, LongWordsCutWhenLaidOut) {
     std::string shown;  // as quoted in the message; with the size after it when cut
   };
   const Case cases[] = {
-      {x(80), 40, x(80)},
+      {x(80), 40, x(80) + "' found"},
+      {"sned", 1, "sned' found"},
+      {x(17), 1, x(17) + "' found"},  // 8 columns a side and the ellipsis
+      {x(18), 1, x(8) + "\u2026" + x(8) + "' (18 bytes)"},
       {x(81), 40, x(10) + "\u2026" + x(10) + "' (81 bytes)"},
       {x(300), 100, x(25) + "\u2026" + x(25) + "' (300 bytes)"},
       {x(300), 8, x(8) + "\u2026" + x(8) + "' (300 bytes)"},  // never fewer than 8 columns a side

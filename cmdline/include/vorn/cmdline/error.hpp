@@ -60,6 +60,17 @@ VORN_CMDLINE_API ErrorKind kind_of(ValueFault fault);
 // Whether all of a list of missing arguments are needed, or one of them.
 enum class Needed : std::uint8_t { All, OneOf };
 
+// What giving a word as a value would do, where the word was read as a switch
+// instead: the line a tip would propose for it (with '--' before the word, or
+// the word joined to its option) is parsed before the error is returned, so
+// that a tip offers only a line that does what it says.
+enum class AsValue : std::uint8_t {
+  Refused,   // the argument's type refuses the word; no line would pass it
+  Misread,   // the type takes the word, but the proposed line is refused, or
+             // reads another word differently than the user's line does
+  Accepted,  // the proposed line parses, or lacks only words after its last
+};
+
 // What errors are made of; each type of facts gives the error its kind, so a
 // kind and facts that disagree cannot be put together. Words (user input) are
 // kept as given and escaped only when shown; arguments are named as help
@@ -69,19 +80,19 @@ namespace facts {
 // A positional that was still free when a word was read as a switch: after
 // '--' the word would be its value.
 struct FreePositional {
-  std::string word;        // the whole word: "-xyz", where the error names "-x"
-  std::string argument;    // as usage names it: "<SECONDS>"
-  bool word_fits = false;  // whether the positional's type takes `word`
+  std::string word;      // the whole word: "-xyz", where the error names "-x"
+  std::string argument;  // as usage names it: "<SECONDS>"
+  AsValue as_value = AsValue::Refused;
   ValueType type = ValueType::String;
   bool operator==(const FreePositional&) const = default;
 };
 
-// A word that names nothing where it stands, and the most similar name that does.
+// A word that names nothing where it stands, and the name most likely meant.
 template <ErrorKind Kind>
 struct UnknownWord {
   static constexpr ErrorKind kind = Kind;
   std::string word;
-  std::string suggestion;  // "send", "--timeout"; empty when nothing is similar
+  std::string suggestion;  // the name most likely meant: "send", "--timeout", "-m"; empty when none is
   // For a switch that names nothing and resembles nothing, the positional
   // that could take it instead; none otherwise.
   std::optional<FreePositional> free_positional = {};
@@ -118,7 +129,7 @@ struct MissingValue {
   std::string argument;                  // "--reply-to <REPLY_TO>"
   std::string switch_name;               // "--reply-to", or "-c" when it has no long name
   std::optional<std::string> next_word;  // the word after the switch, read as a switch ("-x"), if any
-  bool next_word_fits = false;           // whether the argument's type takes `next_word` as a value
+  AsValue as_value = AsValue::Refused;   // what giving `next_word` joined to the switch would do
   ValueType type = ValueType::String;
   bool operator==(const MissingValue&) const = default;
 };
