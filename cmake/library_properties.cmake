@@ -4,7 +4,9 @@
 #  - the C++ standard its headers need, passed on to everything that links it;
 #  - position-independent code, so that a static build can go into a
 #    consumer's shared library;
-#  - a unity build when VORN_UNITY_BUILD is on;
+#  - a unity build when VORN_UNITY_BUILD is on, all its files in one unit:
+#    they share their headers, which are most of what each file costs, so
+#    the fewer the units the fewer times those are compiled;
 #  - for a shared build, a versioned SONAME and hidden symbols: only what the
 #    headers mark with <MACRO_PREFIX>_API (see the library's export.hpp) is
 #    exported. <MACRO_PREFIX>_BUILDING is defined while the library itself is
@@ -14,6 +16,7 @@ function(vorn_library_properties target macro_prefix)
   set_target_properties(${target} PROPERTIES
     POSITION_INDEPENDENT_CODE ON
     UNITY_BUILD ${VORN_UNITY_BUILD}
+    UNITY_BUILD_BATCH_SIZE 0
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     VERSION ${PROJECT_VERSION}
