@@ -35,9 +35,15 @@ foreach(name IN LISTS vorn_shells)
   foreach(field SCRIPT SETUP AFTER STARTUP)
     cpp_string("${vorn_shell_${name}_${field}}" ${field})
   endforeach()
+  if(vorn_shell_${name}_INSTALL_DIR)
+    cpp_string("${vorn_shell_${name}_INSTALL_DIR}/${vorn_shell_${name}_INSTALL_AS}" INSTALLED_AS)
+  else()
+    set(INSTALLED_AS "\"\"")
+  endif()
   string(APPEND rows "    {\"${name}\", RequestForm::${vorn_shell_${name}_REQUEST}, "
                      "OfferForm::${vorn_shell_${name}_OFFER}, ${SCRIPT},\n"
-                     "     {${name}_script, sizeof ${name}_script - 1}, ${SETUP}, ${AFTER}, ${STARTUP}},\n")
+                     "     {${name}_script, sizeof ${name}_script - 1}, ${SETUP}, ${AFTER}, ${STARTUP},\n"
+                     "     ${INSTALLED_AS}},\n")
 endforeach()
 string(APPEND out "\nconstexpr Shell table[] = {\n${rows}};\n\n}  // namespace\n\n")
 string(APPEND out "const std::span<const Shell> shells = table;\n\n}  // namespace vorn::app\n")

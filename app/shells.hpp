@@ -31,6 +31,9 @@ struct Shell {
   std::string_view setup_line;    // "source <(VORN_COMPLETE=bash vorn)"
   std::string_view after;         // what must run before that line ("compinit"); empty for nothing
   std::string_view startup_file;  // "~/.bashrc"
+  // Where the script is installed, below the data folder (share/):
+  // "bash-completion/completions/vorn"; empty when it is not installed.
+  std::string_view installed_as;
 };
 
 // Every shell, in the order of the rows.

@@ -21,14 +21,23 @@ std::string shell_names() {
   return names;
 }
 
-// "In zsh, after compinit:", which leads to the shell's set-up line.
-std::string setup_lead(const Shell& shell) {
+// The lines that lead to the shell's set-up line and that line: "In zsh,
+// after compinit:" for a command named in a word; a whole command line to
+// run first is a literal line of its own, so that it is never broken.
+void append_setup(Passage& passage, const Shell& shell) {
   std::string lead = "In " + std::string(shell.name);
-  if (!shell.after.empty()) lead += ", after " + std::string(shell.after);
-  return lead + ":";
+  if (shell.after.contains(' ')) {
+    passage.push_back(running(lead + ", after running:"));
+    passage.push_back(literal(std::string(shell.after)));
+    passage.push_back(running("then:"));
+  } else {
+    if (!shell.after.empty()) lead += ", after " + std::string(shell.after);
+    passage.push_back(running(lead + ":"));
+  }
+  passage.push_back(literal(std::string(shell.setup_line)));
 }
 
-constexpr std::string_view setup_table_head = "| shell | line | in |\n";
+constexpr std::string_view setup_table_head = "| shell | line | in | installed as |\n";
 
 }  // namespace
 
@@ -36,21 +45,23 @@ Passage complete_variable_meaning() {
   Passage meaning{running("Set to " + shell_names() +
                           ", with no other word on the command line, vorn prints that shell's completion script, "
                           "to be sourced.")};
-  for (const Shell& shell : shells) {
-    meaning.push_back(running(setup_lead(shell)));
-    meaning.push_back(literal(std::string(shell.setup_line)));
-  }
+  for (const Shell& shell : shells) append_setup(meaning, shell);
   meaning.push_back(running("The script sets it in turn when it asks vorn to complete a command line."));
   return meaning;
 }
 
 std::string setup_table() {
   std::string table(setup_table_head);
-  table += "|---|---|---|\n";
+  table += "|---|---|---|---|\n";
   for (const Shell& shell : shells) {
     std::string line = markdown_code_span(shell.setup_line);
     if (!shell.after.empty()) line += ", after " + markdown_code_span(shell.after);
-    markdown_table_row(table, {escape_markdown(shell.name), line, markdown_code_span(shell.startup_file)});
+    // Below /usr from the packages, below its prefix from a CMake install;
+    // an em dash (U+2014) for a script that is not installed.
+    const std::string installed = shell.installed_as.empty()
+                                      ? "\xe2\x80\x94"
+                                      : markdown_code_span("share/" + std::string(shell.installed_as));
+    markdown_table_row(table, {escape_markdown(shell.name), line, markdown_code_span(shell.startup_file), installed});
   }
   return table;
 }

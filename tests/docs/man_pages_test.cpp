@@ -427,6 +427,10 @@ TEST_F(ManPages, RootPageShowsEverySetUpCommandWholeOnALineAt80Columns) {
   const std::set<std::string> lines = lines_of(rendered_at(man_dir / "vorn.1", 80));
   for (const vorn::app::Shell& shell : vorn::app::shells) {
     EXPECT_TRUE(lines.contains(std::string(shell.setup_line))) << shell.name << ": " << shell.setup_line;
+    // A command to run first is a command line too (a command name alone is running text).
+    if (shell.after.contains(' ')) {
+      EXPECT_TRUE(lines.contains(std::string(shell.after))) << shell.name << ": " << shell.after;
+    }
   }
 }
 

@@ -13,7 +13,7 @@ using vorn::gen::with_setup_table;
 
 TEST(ShellSetup, TheReadmeTableIsRewrittenInPlace) {
   const std::string before = "## Enabling completion\n\nOne line:\n\n";
-  const std::string old_table = "| shell | line | in |\n|---|---|---|\n| tcsh | `x` | `~/.tcshrc` |\n";
+  const std::string old_table = "| shell | line | in | installed as |\n|---|---|---|---|\n| tcsh | `x` | `~/.tcshrc` | — |\n";
   const std::string after = "\nThe packages need none of these.\n";
   const auto rewritten = with_setup_table(before + old_table + after);
   ASSERT_TRUE(rewritten.has_value());
@@ -21,7 +21,7 @@ TEST(ShellSetup, TheReadmeTableIsRewrittenInPlace) {
   EXPECT_EQ(with_setup_table(*rewritten), rewritten);
   // A table that starts the file, and one that ends it without a last line break.
   EXPECT_EQ(with_setup_table(old_table + after), setup_table() + after);
-  EXPECT_EQ(with_setup_table("x\n" + old_table + "| csh | `y` | `z` |"), "x\n" + setup_table());
+  EXPECT_EQ(with_setup_table("x\n" + old_table + "| csh | `y` | `z` | — |"), "x\n" + setup_table());
 }
 
 TEST(ShellSetup, AReadmeWithoutTheTableHasNoPlaceForIt) {
