@@ -532,6 +532,25 @@ std::optional<facts::FreePositional> Walker::free_positional(const Level& level,
   return facts::FreePositional{std::string(word), positional_usage(arg), as_value, arg.type()};
 }
 
+namespace {
+
+// Marks the tip of `error`, one that proposes a line, as one whose line would
+// not do what it says. Out of line, so that the facts it copies take no room
+// on the stack while the walker reads on to test that line.
+[[gnu::noinline]] void mark_misread(ParseError& error, const Command& command, std::string_view command_path) {
+  if (const auto* unknown = std::get_if<facts::UnknownSwitch>(&error.facts())) {
+    facts::UnknownSwitch facts = *unknown;
+    facts.free_positional->as_value = AsValue::Misread;
+    error = ParseError(std::move(facts)).with_command(command, command_path);
+  } else {
+    facts::MissingValue facts = std::get<facts::MissingValue>(error.facts());
+    facts.as_value = AsValue::Misread;
+    error = ParseError(std::move(facts)).with_command(command, command_path);
+  }
+}
+
+}  // namespace
+
 // Out of line: walk(), whose frame every parse stands on, calls it only
 // after an error.
 [[gnu::noinline]] void Walker::check_tip(ParseError& error) {
@@ -541,19 +560,13 @@ std::optional<facts::FreePositional> Walker::free_positional(const Level& level,
       unknown != nullptr && unknown->free_positional && unknown->free_positional->as_value == AsValue::Accepted;
   const bool joined = missing != nullptr && missing->as_value == AsValue::Accepted;
   if (!separator && !joined) return;
+  // Reading on may enter subcommands: the error stays rendered against the
+  // command it was found in.
   const Command& command = open_->command;
   const std::string command_path = path();
   tips_ = Tips::LeftOut;
   if (separator ? separator_line_works() : joined_line_works()) return;
-  if (separator) {
-    facts::UnknownSwitch facts = *unknown;
-    facts.free_positional->as_value = AsValue::Misread;
-    error = ParseError(std::move(facts)).with_command(command, command_path);
-  } else {
-    facts::MissingValue facts = *missing;
-    facts.as_value = AsValue::Misread;
-    error = ParseError(std::move(facts)).with_command(command, command_path);
-  }
+  mark_misread(error, command, command_path);
 }
 
 bool Walker::separator_line_works() {
