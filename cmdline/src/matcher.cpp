@@ -464,6 +464,9 @@ ParseError Walker::attach(const Command& command, ParseError error) const {
 }
 
 ParseError Walker::built_in_requested(const Command& command, const BuiltInSwitch& built_in) const {
+  // A tip's line that asks for help or the version does not keep its
+  // promise, whatever the text: it is not made.
+  if (tips_ == Tips::LeftOut) return fail(command, facts::Version{});
   switch (built_in.action) {
     case BuiltInAction::Help:
       return fail(command, facts::HelpRequested{help_page(command, path())});
@@ -600,9 +603,10 @@ bool Walker::rest_keeps_promise() {
 // The value word was missing, or (when one follows) it looked like a switch
 // and was not taken.
 ParseError Walker::missing_value(const Command& command, const Arg& arg) const {
-  facts::MissingValue facts{arg_display(arg), switch_name(arg), std::nullopt, AsValue::Refused, arg.type()};
+  facts::MissingValue facts{arg_display(arg), switch_name(arg), std::nullopt, {}, AsValue::Refused, arg.type()};
   if (pos_ + 1 < words_.size()) {
     facts.next_word = words_[pos_ + 1];
+    facts.option_word = words_[pos_];
     // Accepted until check_tip has read on with the two joined.
     if (typed_value(arg, *facts.next_word)) facts.as_value = AsValue::Accepted;
   }

@@ -188,10 +188,14 @@ StyledText tip_of(const facts::UnknownWord<Kind>& facts) {
       .done();
 }
 
-// `value` in one word with the switch `switch_name`: a long switch takes its
-// value after '=', a short one right after its letter.
-std::string joined_to_switch(std::string_view switch_name, std::string_view value) {
-  return std::string(switch_name) + (switch_name.starts_with("--") ? "=" : "") + std::string(value);
+// `value` in one word with the option that lacks it: a cluster that ends in
+// the option ("-ac") takes it right after, keeping the switches before it;
+// else the option's switch does, a long one after '='.
+std::string joined_to_option(const facts::MissingValue& facts, std::string_view value) {
+  const std::string_view word = facts.option_word;
+  if (!word.starts_with("--") && word.size() > 2) return std::string(word) + std::string(value);
+  const std::string_view name = facts.switch_name;
+  return std::string(name) + (name.starts_with("--") ? "=" : "") + std::string(value);
 }
 
 // The word after an option was read as a switch: how to give it as the value
@@ -208,9 +212,9 @@ StyledText tip_of(const facts::MissingValue& facts) {
   Words words;
   words.text("to pass '").offending(*facts.next_word).text("' as the value, ");
   if (!shows_as_itself(*facts.next_word)) {
-    return words.text("put it right after '").literal(joined_to_switch(facts.switch_name, "")).text("'").done();
+    return words.text("put it right after '").literal(joined_to_option(facts, "")).text("'").done();
   }
-  const std::string form = joined_to_switch(facts.switch_name, *facts.next_word);
+  const std::string form = joined_to_option(facts, *facts.next_word);
   return words.text("use '").suggestion(escaped(form, EscapeTarget::ShellQuoted)).text("'").done();
 }
 

@@ -70,13 +70,17 @@ const TipRow tip_rows[] = {
     {"dash_word_line_refused", {"live", "signoff", "a", "-x", "hi"}, ""},
     {"dash_word_too_many", {"send", "-x", "a", "b"}, ""},
     {"dash_word_refused_by_type", {"live", "pulse-wait", "-5"}, "'<SECONDS>' takes a whole number from 0 up"},
-    // A value read as a switch after its option: the two joined_tip in one word.
+    {"dash_word_then_lone_dash", {"send", "-x", "-"}, separator_tip, {"send", "--", "-x", "-"},
+     Send{.target = "-x", .from = "-", .reply_to = {}}},
+    // A value read as a switch after its option: the two joined in one word.
     {"value_joined", {"send", "t", "--reply-to", "-x"}, joined_tip, {"send", "t", "--reply-to=-x"},
      Send{.target = "t", .from = {}, .reply_to = "-x"}},
     {"value_joined_to_short_option", {"live", "signoff", "a", "-m", "-x"},
      "to pass '-x' as the value, use '--message=-x'", {"live", "signoff", "a", "--message=-x"},
      Live{live::Signoff{.id = "a", .has_psyche = {}, .message = "-x"}}},
     {"value_joined_short_of_target", {"send", "--reply-to", "-x"}, joined_tip, {"send", "--reply-to=-x"}},
+    {"separator_as_value", {"send", "t", "--reply-to", "--"}, "to pass '--' as the value, use '--reply-to=--'",
+     {"send", "t", "--reply-to=--"}, Send{.target = "t", .from = {}, .reply_to = "--"}},
     {"value_joined_line_refused", {"send", "t", "--reply-to", "-x", "--bogus"}, ""},
     {"value_joined_then_help", {"send", "t", "--reply-to", "-x", "-h"}, ""},
     {"value_that_does_not_show_as_itself", {"send", "t", "--reply-to", "-\x1b"},
@@ -87,7 +91,8 @@ const TipRow tip_rows[] = {
     // Names mistyped: a slip of case or of one character.
     {"long_switch_letter_left_out", {"doctor", "--fx"}, "a similar argument exists: '--fix'"},
     {"long_switch_letters_swapped", {"doctor", "--fxi"}, "a similar argument exists: '--fix'"},
-    {"long_switch_letter_changed", {"doctor", "--fi"}, "a similar argument exists: '--fix'"},
+    {"long_switch_last_letter_left_out", {"doctor", "--fi"}, "a similar argument exists: '--fix'"},
+    {"long_switch_letter_changed", {"doctor", "--fox"}, "a similar argument exists: '--fix'"},
     {"long_switch_case", {"doctor", "--FIX"}, "a similar argument exists: '--fix'"},
     {"subcommand_case", {"HELP"}, "a similar subcommand exists: 'help'"},
     {"subcommand_first_letter_case", {"Send", "x"}, "a similar subcommand exists: 'send'"},

@@ -139,6 +139,7 @@ inline const std::vector<ConformanceVector>& conformance_vectors() {
 
 // Command lines beyond the suite's that are refused, one per family of error,
 // help and version included: their texts are the longest the parser builds.
+// The last two have tips whose lines the parser reads on to test.
 inline const std::vector<std::vector<std::string>>& refused_vectors() {
   static const std::vector<std::vector<std::string>> vectors = {
       {"vorn"},
@@ -156,6 +157,8 @@ inline const std::vector<std::vector<std::string>>& refused_vectors() {
       {"vorn", "poll", "myid", "--timeout", "18446744073709551616"},
       {"vorn", "new-alarm", "a1", "5m", "--message-file", ""},
       {"vorn", "send", "\xff"},
+      {"vorn", "send", "-x", "a"},
+      {"vorn", "send", "t", "--reply-to", "-x", "--help"},
   };
   return vectors;
 }

@@ -129,7 +129,8 @@ struct MissingValue {
   std::string argument;                  // "--reply-to <REPLY_TO>"
   std::string switch_name;               // "--reply-to", or "-c" when it has no long name
   std::optional<std::string> next_word;  // the word after the switch, read as a switch ("-x"), if any
-  AsValue as_value = AsValue::Refused;   // what giving `next_word` joined to the switch would do
+  std::string option_word;               // with a next word, the word that named the option: "-m", "-ac"
+  AsValue as_value = AsValue::Refused;   // what giving `next_word` joined to `option_word` would do
   ValueType type = ValueType::String;
   bool operator==(const MissingValue&) const = default;
 };
