@@ -54,12 +54,19 @@ prompt_run() {
     fi
 }
 
-# clear_line: the line emptied and the screen cleared.
+# The screen holds one line: the prompt, once a clear has run.
+prompt_alone() { [[ $(screen | wc -l) -eq 1 ]]; }
+
+# clear_line: the line emptied and the screen cleared. Each key waits for
+# the shell to show what the last one did, which on a busy machine may take
+# a while: a key typed into a shell that is still busy could be lost.
 clear_line() {
     tmux_ send-keys -t prompt C-u
     await shows_line ''
     tmux_ send-keys -t prompt -l clear
+    await shows_line clear
     tmux_ send-keys -t prompt Enter
+    await prompt_alone
     await shows_line ''
     sleep 0.2
 }
