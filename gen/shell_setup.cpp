@@ -56,8 +56,8 @@ std::string setup_table() {
   for (const Shell& shell : shells) {
     std::string line = markdown_code_span(shell.setup_line);
     if (!shell.after.empty()) line += ", after " + markdown_code_span(shell.after);
-    // Below /usr from the packages, below its prefix from a CMake install;
-    // an em dash (U+2014) for a script that is not installed.
+    // Below the prefix of a CMake install; an em dash (U+2014) for a script
+    // that is not installed.
     const std::string installed = shell.installed_as.empty()
                                       ? "\xe2\x80\x94"
                                       : markdown_code_span("share/" + std::string(shell.installed_as));
