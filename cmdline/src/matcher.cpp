@@ -494,9 +494,11 @@ ParseError Walker::unknown_long(const Level& level, const Word& word) const {
   const Command& command = level.command;
   facts::UnknownSwitch facts{std::string(word.text), {}};
   if (tips_ == Tips::LeftOut) return fail(command, std::move(facts));
+  // Only switches that may still be given: one already given, suggested,
+  // would be refused as a conflict.
   std::vector<std::string_view> names;
   for (const Arg& arg : command.args()) {
-    if (!arg.is_positional() && !arg.long_name().empty()) names.push_back(arg.long_name());
+    if (!arg.is_positional() && !arg.long_name().empty() && level.may_give(arg)) names.push_back(arg.long_name());
   }
   for (const BuiltInSwitch& built_in : built_in_switches(command)) names.push_back(built_in.long_name);
   if (const auto similar = closest_name(word.name, names)) {
@@ -515,7 +517,7 @@ ParseError Walker::unknown_short(const Level& level, const Word& word, std::size
   if (tips_ == Tips::LeftOut) return fail(level.command, std::move(facts));
   std::vector<char> names;
   for (const Arg& arg : level.command.args()) {
-    if (arg.short_name() != '\0') names.push_back(arg.short_name());
+    if (arg.short_name() != '\0' && level.may_give(arg)) names.push_back(arg.short_name());
   }
   for (const BuiltInSwitch& built_in : built_in_switches(level.command)) names.push_back(built_in.short_name);
   if (const auto similar = closest_short_name(cluster[at], names)) {

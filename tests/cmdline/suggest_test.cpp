@@ -104,13 +104,17 @@ TEST(Suggest, OnlyVisibleNamesAreSuggested) {
   }
 }
 
-// A short switch mistyped in case; the version switch only where it is given.
+// A short switch mistyped in case; the version switch only where it is given;
+// never a switch already given.
 TEST(Suggest, ShortSwitchInTheOtherCase) {
   const Command root = test_tree();
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"-v"}, "-V"},
       {{"leaf", "x", "-M", "hi"}, "-m"},
-      {{"leaf", "x", "-aA"}, "-a"},
+      {{"leaf", "x", "-A"}, "-a"},
+      // Not a switch already given, which would be a conflict.
+      {{"leaf", "x", "-aA"}, ""},
+      {{"leaf", "x", "--all", "--ALL"}, ""},
       {{"leaf", "x", "-H"}, "-h"},
       {{"send", "-v"}, ""},
   };
