@@ -95,6 +95,7 @@ Completion complete(const Command& root, std::span<const std::string> words, std
   std::array<std::byte, 4096> buffer;
   std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
   detail::Walker walker(root, words, std::nullopt, &memory);
+  walker.leave_out_tips();
   Offer offer(current);
   // Nothing is offered after a word the parse refuses.
   const auto state = walker.walk();

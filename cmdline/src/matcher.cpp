@@ -187,7 +187,7 @@ WordRoles classify_word(const Level& level, std::string_view text) {
 
 std::expected<WalkState, ParseError> Walker::walk() {
   std::expected<WalkState, ParseError> state = read_on(&root_);
-  if (!state) check_tip(state.error());
+  if (!state && tips_ == Tips::WorkedOut) check_tip(state.error());
   return state;
 }
 

@@ -146,6 +146,10 @@ class Walker {
   // After an error the walker is spent: it may have read on to test the line
   // that the error's tip proposes.
   std::expected<WalkState, ParseError> walk();
+  // Makes the errors of walk() bare: no suggestion, no tip (nor its line
+  // tested), help and version not rendered; for a caller that needs only
+  // where the words stop, as completion does.
+  void leave_out_tips() { tips_ = Tips::LeftOut; }
 
   // After WordsUsedUp or ValueWanted: refuses a missing value, checks the open
   // level and gives the absent arguments their defaults; then the matches of
