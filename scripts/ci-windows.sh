@@ -36,4 +36,8 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON \
   -DVORN_BUILD_BENCHMARKS=OFF -DVORN_GENERATE_DOCS=OFF -DVORN_GTEST_FROM_SOURCE=/usr/src/googletest
 cmake --build "$build" -j2
-ctest --test-dir "$build" --output-on-failure -j2
+# Now and then wine fails to start a test program (seen once in a run of
+# 731: a pure function's test failed in 0.02 s, printing nothing, and passed
+# on every rerun); a test that fails is run once more, and fails the stage
+# if it fails again.
+ctest --test-dir "$build" --output-on-failure -j2 --repeat until-pass:2
