@@ -52,26 +52,37 @@ Walker::Walker(const Command& root, std::span<const std::string> words, std::opt
                std::pmr::memory_resource* memory)
     : root_(root), words_(words), argv0_(argv0), memory_(memory), chain_(memory), levels_(memory) {}
 
-std::optional<GroupBreach> find_group_breach(const Command& command, std::span<const std::size_t> given_at) {
+namespace {
+
+// How the arguments given at `given_at` break `group` of `command`, if they do.
+std::optional<GroupBreach> breach_of(const Command& command, const ArgGroup& group,
+                                     std::span<const std::size_t> given_at) {
+  if (group.multiple == GroupMembers::Several && group.presence == GroupPresence::Optional) return std::nullopt;
   const auto args = command.args();
   const auto at = [&](const Arg& arg) { return given_at[static_cast<std::size_t>(&arg - args.data())]; };
-  for (const ArgGroup& group : command.groups()) {
-    if (group.multiple == GroupMembers::Several && group.presence == GroupPresence::Optional) continue;
-    const Arg* first = nullptr;   // the member given earliest
-    const Arg* second = nullptr;  // the member given next
-    for (std::string_view id : group.members) {
-      for (const Arg& arg : args) {
-        if (arg.id() != id || at(arg) == 0) continue;
-        if (first == nullptr || at(arg) < at(*first)) {
-          second = first;
-          first = &arg;
-        } else if (second == nullptr || at(arg) < at(*second)) {
-          second = &arg;
-        }
+  const Arg* first = nullptr;   // the member given earliest
+  const Arg* second = nullptr;  // the member given next
+  for (std::string_view id : group.members) {
+    for (const Arg& arg : args) {
+      if (arg.id() != id || at(arg) == 0) continue;
+      if (first == nullptr || at(arg) < at(*first)) {
+        second = first;
+        first = &arg;
+      } else if (second == nullptr || at(arg) < at(*second)) {
+        second = &arg;
       }
     }
-    if (group.presence == GroupPresence::Required && first == nullptr) return GroupBreach{&group, nullptr, nullptr};
-    if (group.multiple == GroupMembers::AtMostOne && second != nullptr) return GroupBreach{&group, first, second};
+  }
+  if (group.presence == GroupPresence::Required && first == nullptr) return GroupBreach{&group, nullptr, nullptr};
+  if (group.multiple == GroupMembers::AtMostOne && second != nullptr) return GroupBreach{&group, first, second};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<GroupBreach> find_group_breach(const Command& command, std::span<const std::size_t> given_at) {
+  for (const ArgGroup& group : command.groups()) {
+    if (auto breach = breach_of(command, group, given_at)) return breach;
   }
   return std::nullopt;
 }
@@ -85,17 +96,14 @@ bool may_still_finish(const Level& level) {
     if (is_missing(level, arg) && !may_follow(arg)) return false;
   }
   for (const ArgGroup& group : command.groups()) {
-    std::size_t given = 0;
-    bool member_may_follow = false;
-    for (std::string_view id : group.members) {
-      for (const Arg& arg : command.args()) {
-        if (arg.id() != id) continue;
-        given += level.was_given(arg) ? 1 : 0;
-        member_may_follow = member_may_follow || may_follow(arg);
-      }
-    }
-    if (group.multiple == GroupMembers::AtMostOne && given > 1) return false;
-    if (group.presence == GroupPresence::Required && given == 0 && !member_may_follow) return false;
+    const auto breach = breach_of(command, group, level.given_at);
+    if (!breach) continue;
+    if (breach->is_conflict()) return false;
+    // A required group with no member given yet: a later word may give one.
+    const bool member_may_follow = std::ranges::any_of(command.args(), [&](const Arg& arg) {
+      return may_follow(arg) && std::ranges::find(group.members, arg.id()) != group.members.end();
+    });
+    if (!member_may_follow) return false;
   }
   // A subcommand is named by a plain word before any positional.
   return !command.is_subcommand_required() || (switches_may_follow && !level.took_positional);
@@ -587,7 +595,7 @@ bool Walker::separator_line_works() {
 
 bool Walker::joined_line_works() {
   // The option ends the word that names it; the switches before it in a
-  // cluster ("-a" of "-ac") are given already, as they would be in "-a -c-0".
+  // cluster ("-a" of "-ac") are given already, as they are in "-ac-0".
   const Word word = lex(words_[pos_]);
   const Arg* arg = word.kind == WordKind::Long ? open_->command.find_long(word.name)
                                                : open_->command.find_short(word.name.back());

@@ -67,7 +67,9 @@ double jaro_bound(std::size_t a, std::size_t b) {
 constexpr double similar_enough = 0.7;
 
 bool is_upper_ascii(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_lower_ascii(char c) { return c >= 'a' && c <= 'z'; }
 char to_lower_ascii(char c) { return is_upper_ascii(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+char to_upper_ascii(char c) { return is_lower_ascii(c) ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // `text` with its ASCII capitals made small: `text` itself when it has none
 // (as names mostly do), else a copy in `storage`.
@@ -132,10 +134,9 @@ std::optional<std::string_view> closest_name(std::string_view word,
 }
 
 std::optional<char> closest_short_name(char name, std::span<const char> candidates) {
-  char other = 0;
-  if (name >= 'a' && name <= 'z') other = static_cast<char>(name - 'a' + 'A');
-  if (name >= 'A' && name <= 'Z') other = to_lower_ascii(name);
-  if (other == 0 || std::ranges::find(candidates, other) == candidates.end()) return std::nullopt;
+  // The same letter in the other case; a character that is no letter has none.
+  const char other = is_upper_ascii(name) ? to_lower_ascii(name) : to_upper_ascii(name);
+  if (other == name || std::ranges::find(candidates, other) == candidates.end()) return std::nullopt;
   return other;
 }
 
